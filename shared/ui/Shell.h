@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <Qt>
+
+namespace ui {
+
+// Everything a window needs from its surroundings that a test must be able to replace: the event pump,
+// blocking waits, modal messages, the screen, the program folder and synthesized keys.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // Handle the window events that are pending, then return.
+    virtual void pump() = 0;
+    // Block the calling handler for ms milliseconds. The window keeps painting but takes no user input
+    // until the time is up; input that arrived meanwhile is handled by the next pump().
+    virtual void wait(int ms) = 0;
+    // Modal message box with one OK button; returns once it is closed.
+    virtual void message(const QString& text, const QString& title) = 0;
+    // Screen size in twips (1/1440 inch).
+    virtual QSize screenTwips() const = 0;
+    // Twips per pixel of the screen (15 at 96 DPI).
+    virtual double twipsPerPixel() const = 0;
+    // Folder of the running program, without a trailing separator.
+    virtual QString programFolder() const = 0;
+    virtual bool fileExists(const QString& path) const = 0;
+    // A key press or release as if typed, delivered to the widget that has the focus.
+    virtual void sendKey(Qt::Key key, bool press) = 0;
+    // End the program at once.
+    virtual void quit() = 0;
+
+    // A data file of the program: the program folder joined with a relative path written with "\".
+    QString dataPath(const QString& relative) const;
+};
+
+}  // namespace ui
