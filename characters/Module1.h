@@ -1,0 +1,22 @@
+#pragma once
+
+#include "WordClip.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace vorda {
+
+// The lesson text as shown: every character followed by one space, except while the text built so far is
+// still a plain number, and an empty line after each row-ending mark "，" "," ";" "；" "。".
+QString layouttext(const QString& text);
+
+// Lesson-specific readings: for the characters listed for lesson lessonid, the clip and the pinyin to use in
+// place of those of the character table. Other lessons and characters are left as they are.
+void fixreading(std::int32_t lessonid, WordClip& entry);
+
+// The characters of a text one by one (a character outside the Basic Multilingual Plane stays whole).
+QStringList characters(const QString& text);
+
+}  // namespace vorda
