@@ -1,0 +1,133 @@
+#include "SdlAudioEngine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace audio {
+
+SdlAudioEngine::SdlAudioEngine() : SdlAudioEngine(Options{}) {}
+
+SdlAudioEngine::SdlAudioEngine(Options options) : options_(options) {
+    // The window toolkit owns the process's signals.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+SdlAudioEngine::~SdlAudioEngine() {
+    close();
+    if (audioReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioEngine::open(const std::string& path) {
+    close();
+    file_ = SoundFile::open(path);
+    if (!file_) return false;
+    {
+        std::lock_guard lock(mutex_);
+        state_ = State::Stopped;
+        progress_ = {};
+    }
+    openDevice();
+    return true;
+}
+
+void SdlAudioEngine::openDevice() {
+    if (!audioReady_) return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = options_.deviceRate > 0 ? options_.deviceRate : file_->rate();
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = static_cast<Uint8>(std::min(file_->channels(), 2));
+    wanted.samples = static_cast<Uint16>(options_.periodFrames > 0 ? options_.periodFrames
+                                         : wanted.freq <= 24000    ? 256
+                                                                   : 512);
+    wanted.callback = &SdlAudioEngine::audioCallback;
+    wanted.userdata = this;
+    // Without a rate of its own the engine takes the device's native rate and converts the recording itself.
+    const int allowed = SDL_AUDIO_ALLOW_SAMPLES_CHANGE | (options_.deviceRate > 0 ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    SDL_AudioSpec obtained{};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, allowed);
+    if (device == 0) return;
+    {
+        std::lock_guard lock(mutex_);
+        reader_ = std::make_unique<SpanReader>(*file_, obtained.freq, obtained.channels, obtained.samples);
+    }
+    device_ = device;
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void SdlAudioEngine::play(int fromMs, int toMs) {
+    if (fromMs >= toMs) return;
+    std::lock_guard lock(mutex_);
+    if (!reader_) return;
+    reader_->start(fromMs, toMs);
+    state_ = reader_->finished() ? State::Stopped : State::Playing;
+    spanHeard_ = false;
+}
+
+void SdlAudioEngine::stop() {
+    std::lock_guard lock(mutex_);
+    if (!reader_) return;
+    reader_->finish();
+    state_ = State::Stopped;
+}
+
+void SdlAudioEngine::pause() {
+    std::lock_guard lock(mutex_);
+    if (state_ == State::Playing)
+        state_ = State::Paused;
+    else if (state_ == State::Paused)
+        state_ = State::Playing;
+}
+
+void SdlAudioEngine::close() {
+    // Closing the device waits for the audio thread, which may be waiting for the mutex: never hold it here.
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    {
+        std::lock_guard lock(mutex_);
+        reader_.reset();
+        state_ = State::Closed;
+    }
+    file_.reset();
+}
+
+SdlAudioEngine::State SdlAudioEngine::state() const {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+SdlAudioEngine::Progress SdlAudioEngine::progress() const {
+    std::lock_guard lock(mutex_);
+    return progress_;
+}
+
+int SdlAudioEngine::deviceRate() const {
+    std::lock_guard lock(mutex_);
+    return reader_ ? reader_->outRate() : 0;
+}
+
+void SdlAudioEngine::audioCallback(void* engine, unsigned char* stream, int bytes) {
+    auto* self = static_cast<SdlAudioEngine*>(engine);
+    std::lock_guard lock(self->mutex_);
+    const int channels = self->reader_ ? self->reader_->outChannels() : 1;
+    self->fill(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)) / channels);
+}
+
+void SdlAudioEngine::fill(float* out, int frames) {
+    ++progress_.periods;
+    int written = 0;
+    if (state_ == State::Playing) {
+        written = reader_->read(out, frames);
+        if (written > 0 && !spanHeard_) {
+            spanHeard_ = true;
+            ++progress_.spansStarted;
+            progress_.lastSpanStart = std::chrono::steady_clock::now();
+        }
+        if (reader_->finished()) state_ = State::Stopped;
+    }
+    const int channels = reader_ ? reader_->outChannels() : 1;
+    std::fill(out + written * channels, out + frames * channels, 0.0f);
+}
+
+}  // namespace audio

@@ -1,0 +1,177 @@
+#include "SoundFile.h"
+#include "SpanReader.h"
+#include "clip_recordings.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+using audio::SoundFile;
+using audio::SpanReader;
+using cliptest::TempFolder;
+
+std::vector<float> readSpan(SpanReader& reader, std::int64_t fromMs, std::int64_t toMs, int chunkFrames) {
+    reader.start(fromMs, toMs);
+    std::vector<float> out;
+    std::vector<float> chunk(static_cast<std::size_t>(chunkFrames * reader.outChannels()));
+    while (!reader.finished()) {
+        const int got = reader.read(chunk.data(), chunkFrames);
+        if (got == 0) break;
+        out.insert(out.end(), chunk.begin(), chunk.begin() + got * reader.outChannels());
+    }
+    EXPECT_TRUE(reader.finished());
+    EXPECT_EQ(reader.read(chunk.data(), chunkFrames), 0);
+    return out;
+}
+
+TEST(SpanReaderTest, MillisecondsBecomeFramesWithTheRemainderDropped) {
+    struct Case { std::int64_t ms; int rate; std::int64_t frame; };
+    for (const Case& c : {Case{15, 16000, 240}, Case{1, 44100, 44}, Case{999, 44100, 44055},
+                          Case{3'600'000, 16000, 57'600'000}, Case{0, 48000, 0}})
+        EXPECT_EQ(SpanReader::frameAt(c.ms, c.rate), c.frame) << c.ms << " ms at " << c.rate;
+}
+
+struct Format {
+    const char* name;
+    int major;
+    int channels;
+};
+
+void PrintTo(const Format& format, std::ostream* os) { *os << format.name; }
+
+class EqualRates : public ::testing::TestWithParam<std::tuple<Format, int>> {};
+
+TEST_P(EqualRates, GiveTheRecordingsFramesOfEachSpanExactly) {
+    const auto [format, chunkFrames] = GetParam();
+    TempFolder folder;
+    const auto path = folder / format.name;
+    cliptest::writeRecording(path, 16000, format.channels, 32000, cliptest::countingSample, format.major);
+    const auto samples = cliptest::readRecording(path);
+    auto file = SoundFile::open(path);
+    ASSERT_TRUE(file);
+    SpanReader reader(*file, 16000, format.channels, 256);
+
+    struct Span { int from; int to; };
+    for (const Span& span : {Span{0, 5}, Span{10, 15}, Span{999, 1003}, Span{250, 1250}, Span{1990, 2000}})
+        EXPECT_EQ(readSpan(reader, span.from, span.to, chunkFrames),
+                  cliptest::framesOf(samples, format.channels, span.from * 16, span.to * 16))
+            << span.from << " to " << span.to;
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndChunks, EqualRates,
+                         ::testing::Combine(::testing::Values(Format{"sound.voc", SF_FORMAT_WAV, 1},
+                                                              Format{"stereo.flac", SF_FORMAT_FLAC, 2}),
+                                            ::testing::Values(1, 7, 256, 10000)));
+
+TEST(SpanReaderTest, SpansAreCutToTheRecording) {
+    TempFolder folder;
+    cliptest::writeRecording(folder / "a.voc", 16000, 1, 16000, cliptest::countingSample);
+    const auto samples = cliptest::readRecording(folder / "a.voc");
+    auto file = SoundFile::open(folder / "a.voc");
+    ASSERT_TRUE(file);
+    SpanReader reader(*file, 16000, 1, 256);
+
+    EXPECT_EQ(readSpan(reader, 900, 5000, 256), cliptest::framesOf(samples, 1, 14400, 16000));
+    EXPECT_EQ(readSpan(reader, -50, 10, 256), cliptest::framesOf(samples, 1, 0, 160));
+    EXPECT_TRUE(readSpan(reader, 2000, 3000, 256).empty());
+    EXPECT_TRUE(readSpan(reader, 500, 500, 256).empty());
+    EXPECT_TRUE(readSpan(reader, 600, 100, 256).empty());
+}
+
+TEST(SpanReaderTest, ANewSpanReplacesOneHalfRead) {
+    TempFolder folder;
+    cliptest::writeRecording(folder / "a.voc", 16000, 1, 16000, cliptest::countingSample);
+    const auto samples = cliptest::readRecording(folder / "a.voc");
+    auto file = SoundFile::open(folder / "a.voc");
+    ASSERT_TRUE(file);
+    SpanReader reader(*file, 16000, 1, 256);
+    reader.start(0, 1000);
+    std::vector<float> out(300);
+    ASSERT_EQ(reader.read(out.data(), 300), 300);
+
+    EXPECT_EQ(readSpan(reader, 10, 15, 256), cliptest::framesOf(samples, 1, 160, 240));
+}
+
+TEST(SpanReaderTest, ChannelsBeyondTheOutputsAreLeftOut) {
+    TempFolder folder;
+    cliptest::writeRecording(folder / "three.wav", 8000, 3, 800, cliptest::countingSample);
+    const auto samples = cliptest::readRecording(folder / "three.wav");
+    auto file = SoundFile::open(folder / "three.wav");
+    ASSERT_TRUE(file);
+    SpanReader reader(*file, 8000, 2, 64);
+
+    const auto out = readSpan(reader, 10, 20, 64);
+    ASSERT_EQ(out.size(), 80u * 2);
+    for (std::size_t f = 0; f < 80; ++f) {
+        EXPECT_EQ(out[f * 2], samples[(80 + f) * 3]);
+        EXPECT_EQ(out[f * 2 + 1], samples[(80 + f) * 3 + 1]);
+    }
+}
+
+// Linear interpolation of the recording at output frame k of a span starting at frame `from`.
+float interpolated(const std::vector<float>& samples, std::int64_t from, std::int64_t frames, std::int64_t k,
+                   int inRate, int outRate) {
+    const double position = static_cast<double>(k) * inRate / outRate;
+    const auto i = static_cast<std::int64_t>(position);
+    const auto j = std::min(i + 1, frames - 1);
+    const double weight = position - static_cast<double>(i);
+    return static_cast<float>(samples[from + i] + (samples[from + j] - samples[from + i]) * weight);
+}
+
+TEST(SpanReaderTest, OtherRatesAreReachedByLinearInterpolation) {
+    struct Case { int inRate; int outRate; int chunk; };
+    for (const Case& c : {Case{16000, 48000, 256}, Case{16000, 48000, 7}, Case{44100, 48000, 13},
+                          Case{48000, 16000, 256}, Case{48000, 16000, 5}}) {
+        SCOPED_TRACE(std::to_string(c.inRate) + " to " + std::to_string(c.outRate) + " in chunks of " +
+                     std::to_string(c.chunk));
+        TempFolder folder;
+        const auto shape = [&](std::int64_t f, int) {
+            return static_cast<std::int16_t>(8000 + 6000 * std::sin(2 * M_PI * 50.0 * f / c.inRate));
+        };
+        cliptest::writeRecording(folder / "a.wav", c.inRate, 1, c.inRate, shape);
+        const auto samples = cliptest::readRecording(folder / "a.wav");
+        auto file = SoundFile::open(folder / "a.wav");
+        ASSERT_TRUE(file);
+        SpanReader reader(*file, c.outRate, 1, 256);
+
+        const auto out = readSpan(reader, 100, 400, c.chunk);
+        const std::int64_t from = c.inRate / 10;
+        const std::int64_t frames = c.inRate * 3 / 10;
+        ASSERT_EQ(static_cast<std::int64_t>(out.size()), (frames * c.outRate + c.inRate - 1) / c.inRate);
+        EXPECT_EQ(out.front(), samples[from]);
+        for (std::size_t k = 0; k < out.size(); ++k)
+            ASSERT_NEAR(out[k], interpolated(samples, from, frames, static_cast<std::int64_t>(k), c.inRate, c.outRate),
+                        1e-5)
+                << "output frame " << k;
+    }
+}
+
+TEST(SpanReaderTest, ARecordingShorterThanItsHeaderSaysEndsWhereItsDataEnds) {
+    TempFolder folder;
+    const auto path = folder / "cut.voc";
+    cliptest::writeRecording(path, 16000, 1, 16000, cliptest::countingSample);
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 20000);
+    const auto samples = cliptest::readRecording(path);
+    auto file = SoundFile::open(path);
+    ASSERT_TRUE(file);
+    SpanReader reader(*file, 16000, 1, 256);
+
+    ASSERT_EQ(samples.size(), 6000u);
+    EXPECT_EQ(readSpan(reader, 100, 1000, 100), cliptest::framesOf(samples, 1, 1600, 6000));
+    EXPECT_TRUE(readSpan(reader, 500, 1000, 100).empty());
+}
+
+TEST(SoundFileTest, OpensNothingButRecordings) {
+    TempFolder folder;
+    std::ofstream(folder / "text.voc") << "not a recording at all, only words";
+    std::ofstream(folder / "empty.voc");
+    std::filesystem::create_directory(folder / "folder.voc");
+    for (const char* name : {"missing.voc", "text.voc", "empty.voc", "folder.voc"})
+        EXPECT_EQ(SoundFile::open(folder / name), nullptr) << name;
+}
+
+}  // namespace
