@@ -1,0 +1,404 @@
+#include "Form1.h"
+
+#include "Artwork.h"
+#include "ChildFont.h"
+#include "CpvSlider.h"
+#include "DcButton.h"
+#include "MciControl.h"
+#include "ReadIt.h"
+#include "Rnd.h"
+#include "Shell.h"
+#include "Twips.h"
+#include "clsVolume.h"
+#include "cVolume.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace kalvo {
+
+namespace {
+
+// Sizes of the controls that the start-up sequence does not compute, in twips.
+constexpr double pic1Width = 12600, pic1Height = 7800;
+constexpr double titleWidth = 7000, titleHeight = 1000;
+constexpr double buttonWidth = 1500, buttonHeight = 620;
+constexpr double sliderWidth = 2600, sliderHeight = 420;
+constexpr double optionHeight = 440;
+constexpr double optionRows[] = {560, 1040, 1520, 2000};
+
+QLabel* makeLabel(const QString& caption, QWidget* parent, qreal points, QColor colour = QColor(60, 60, 90),
+                  bool bold = false) {
+    auto* label = new QLabel(caption, parent);
+    label->setFont(ui::childFont(points, bold));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QFrame* makeGroup(QWidget* parent, const QString& name) {
+    auto* group = new QFrame(parent);
+    group->setObjectName(name);
+    group->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: rgba(255,255,255,215); border: 3px solid #ffd27a; border-radius: 16px; }")
+            .arg(name));
+    return group;
+}
+
+QRadioButton* makeOption(const QString& caption, const QString& hint, QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setFont(ui::childFont(15, true));
+    option->setCursor(Qt::PointingHandCursor);
+    if (!hint.isEmpty()) {
+        option->setToolTip(hint);
+        if (caption.isEmpty()) option->setAccessibleName(hint);
+    }
+    return option;
+}
+
+QLineEdit* makeBox(const QString& text, QWidget* parent, qreal points, const QString& name) {
+    auto* box = new QLineEdit(text, parent);
+    box->setFont(ui::childFont(points, true));
+    box->setAlignment(Qt::AlignCenter);
+    box->setAccessibleName(name);
+    box->setStyleSheet(QStringLiteral(
+        "QLineEdit { background: #fffef5; border: 3px solid #7cc4ff; border-radius: 10px; color: #1d3f8a; }"
+        "QLineEdit:focus { border-color: #ff9f1a; }"
+        "QLineEdit:disabled { background: #f2f2f2; color: #8a8a8a; }"));
+    return box;
+}
+
+QLabel* makePicture(const QPixmap& pixmap, QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(pixmap);
+    picture->setScaledContents(true);
+    return picture;
+}
+
+void setName(QObject* object, const char* name) { object->setObjectName(QString::fromLatin1(name)); }
+
+}  // namespace
+
+Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer, QWidget* parent)
+    : QWidget(parent), shell_(shell), rnd_(rnd), speech_{mmc1, shell, rnd}, mixer_(mixer) {
+    setWindowTitle(QStringLiteral("幼儿加减法练习"));
+    setFont(ui::childFont(14));
+    buildControls();
+    connectHandlers();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls() {
+    const QColor ink(50, 60, 110);
+    Label21 = makeLabel(QStringLiteral("Q  u  e  n  b  y"), this, 40, QColor(255, 120, 30), true);
+    Label21->setAlignment(Qt::AlignCenter);
+
+    pic1 = new QFrame(this);
+    pic1->setAutoFillBackground(true);
+
+    Picture1 = makeGroup(pic1, QStringLiteral("Picture1"));
+    Label12 = makeLabel(QStringLiteral(" 请选择计算类型："), Picture1, 15, ink, true);
+    Option1 = makeOption(QStringLiteral("加 法"), QStringLiteral("加法"), Picture1);
+    Option2 = makeOption(QStringLiteral("减法一"), QStringLiteral("减法一：被减数大于减数"), Picture1);
+    Option9 = makeOption(QStringLiteral("减法二"), QStringLiteral("减法二："), Picture1);
+    Option3 = makeOption(QStringLiteral("乘 法"), QStringLiteral("乘法"), Picture1);
+    Option4 = makeOption(QStringLiteral("除 法"), QString(), Picture1);
+    Label19 = makeLabel(QStringLiteral("加法运算"), Picture1, 13, QColor(230, 90, 20), true);
+
+    Picture2 = makeGroup(pic1, QStringLiteral("Picture2"));
+    Label13 = makeLabel(QStringLiteral(" 请选择数值范围："), Picture2, 15, ink, true);
+    Option5 = makeOption(QString(), QStringLiteral("在0与5之间"), Picture2);
+    Option6 = makeOption(QString(), QStringLiteral("在0与10之间"), Picture2);
+    Option7 = makeOption(QString(), QStringLiteral("在0与100之间"), Picture2);
+    Option8 = makeOption(QString(), QStringLiteral("自定义"), Picture2);
+    Label15 = makeLabel(QString(), Picture2, 13, QColor(230, 90, 20), true);
+    const QString frameWords[] = {QStringLiteral("在"), QStringLiteral("与"), QStringLiteral("之间")};
+    for (int i = 0; i < 3; ++i) Label14[i] = makeLabel(frameWords[i], Picture2, 14, ink, true);
+    Text2 = makeBox(QStringLiteral("1"), Picture2, 14, QStringLiteral("最小的数"));
+    Text3 = makeBox(QStringLiteral("200"), Picture2, 14, QStringLiteral("最大的数"));
+
+    Picture5 = makeGroup(pic1, QStringLiteral("Picture5"));
+    Label18 = makeLabel(QStringLiteral(" 发 音"), Picture5, 15, ink, true);
+    Option10 = makeOption(QStringLiteral("女 声"), QStringLiteral("女声发音"), Picture5);
+    Option11 = makeOption(QStringLiteral("男 声"), QStringLiteral("男声发音"), Picture5);
+
+    const QColor number(40, 70, 160);
+    labbeijia = makeLabel(QStringLiteral("0"), pic1, 42, number, true);
+    labbeijia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labfuhao = makeLabel(QStringLiteral("+"), pic1, 42, QColor(230, 80, 40), true);
+    labfuhao->setAlignment(Qt::AlignCenter);
+    Label5 = makeLabel(QStringLiteral("0"), pic1, 42, number, true);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label6 = makeLabel(QStringLiteral("="), pic1, 42, QColor(230, 80, 40), true);
+    Label6->setAlignment(Qt::AlignCenter);
+    textanswer = makeBox(QString(), pic1, 36, QStringLiteral("答案"));
+    okorbad = makeLabel(QString(), pic1, 40, QColor(220, 40, 40), true);
+    okorbad->setAlignment(Qt::AlignCenter);
+    okorbad->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Picture3 = new QFrame(pic1);
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3->setStyleSheet(QStringLiteral(
+        "QFrame#Picture3 { background: #fffdf0; border: 3px dashed #9fd3ff; border-radius: 14px; }"));
+    Label1 = makeLabel(QStringLiteral("0"), Picture3, 28, number, true);
+    Label2 = makeLabel(QStringLiteral("+"), Picture3, 28, QColor(230, 80, 40), true);
+    Label3 = makeLabel(QStringLiteral("0"), Picture3, 28, number, true);
+    Label4 = makeLabel(QStringLiteral("0"), Picture3, 28, QColor(30, 140, 70), true);
+    for (QLabel* column : {Label1, Label3, Label4}) column->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2->setAlignment(Qt::AlignCenter);
+    Line2 = new QFrame(Picture3);
+    Line2->setStyleSheet(QStringLiteral("background: #3a4a8a; border-radius: 2px;"));
+
+    const QString countWords[] = {QStringLiteral("已答题"), QStringLiteral("正确"), QStringLiteral("错误")};
+    for (int i = 0; i < 3; ++i) Label7[i] = makeLabel(countWords[i], pic1, 16, ink, true);
+    Label8 = makeLabel(QStringLiteral("0"), pic1, 20, QColor(40, 70, 160), true);
+    Label9 = makeLabel(QStringLiteral("0"), pic1, 20, QColor(30, 140, 70), true);
+    Label10 = makeLabel(QStringLiteral("0"), pic1, 20, QColor(220, 60, 60), true);
+    Image1 = makePicture(artwork::star(128), pic1);
+    Image2 = makePicture(artwork::apple(128), pic1);
+
+    dcButton2 = new ui::DcButton(QStringLiteral("出 题"), pic1);
+    dcButton1 = new ui::DcButton(QStringLiteral("答 题"), pic1);
+    for (ui::DcButton* button : {dcButton2, dcButton1}) button->setFont(ui::childFont(18, true));
+
+    dcButton7 = new ui::DcButton(QStringLiteral("朗  读"), this);
+    dcButton8 = new ui::DcButton(QStringLiteral("不用朗读"), this);
+    cpvSlider1 = new ui::CpvSlider(this);
+    cpvSlider1->setToolTip(QStringLiteral("调节音量"));
+    cpvSlider1->setAccessibleName(QStringLiteral("调节音量"));
+    dcButton3 = new ui::DcButton(QStringLiteral(" 帮助 "), this);
+    dcButton4 = new ui::DcButton(QStringLiteral(" 退  出 "), this);
+    for (ui::DcButton* button : {dcButton7, dcButton8, dcButton3, dcButton4}) button->setFont(ui::childFont(14, true));
+
+    Picture6 = new QFrame(this);
+    Picture6->setObjectName(QStringLiteral("Picture6"));
+    Picture6->setStyleSheet(QStringLiteral(
+        "QFrame#Picture6 { background: #fffaf0; border: 4px solid #ffb347; border-radius: 24px; }"));
+    Label22 = makeLabel(QStringLiteral("Quenby"), Picture6, 30, QColor(255, 120, 30), true);
+    Label23 = makeLabel(QStringLiteral("版本：3.00   "), Picture6, 13, ink);
+    Label24 = makeLabel(QStringLiteral("    专为幼儿园及小学一年级的小朋友编制，愿他们尽早掌握简单数字的算术计算。"),
+                        Picture6, 14, ink);
+    Label30 = makeLabel(QStringLiteral("    选择计算类型与数值范围后，在练习的过程中只要用数字键及回车键即可操作，"
+                                       "不须用鼠标点击“答题”按钮与“出题”按钮，以加快练习的速度。"),
+                        Picture6, 14, ink);
+    for (QLabel* text : {Label24, Label30}) text->setWordWrap(true);
+    Image3 = makePicture(artwork::pencil(160), Picture6);
+    Image4 = makePicture(artwork::balloons(160), Picture6);
+    cmdhelp = new ui::DcButton(QStringLiteral("确  定"), Picture6);
+    cmdhelp->setFont(ui::childFont(14, true));
+
+    setName(Label21, "Label21"), setName(pic1, "pic1"), setName(Picture1, "Picture1"), setName(Label12, "Label12");
+    setName(Option1, "Option1"), setName(Option2, "Option2"), setName(Option9, "Option9");
+    setName(Option3, "Option3"), setName(Option4, "Option4"), setName(Label19, "Label19");
+    setName(Picture2, "Picture2"), setName(Label13, "Label13"), setName(Option5, "Option5");
+    setName(Option6, "Option6"), setName(Option7, "Option7"), setName(Option8, "Option8");
+    setName(Label15, "Label15"), setName(Text2, "Text2"), setName(Text3, "Text3");
+    for (int i = 0; i < 3; ++i) Label14[i]->setObjectName(QStringLiteral("Label14_%1").arg(i));
+    for (int i = 0; i < 3; ++i) Label7[i]->setObjectName(QStringLiteral("Label7_%1").arg(i));
+    setName(Picture5, "Picture5"), setName(Label18, "Label18"), setName(Option10, "Option10");
+    setName(Option11, "Option11"), setName(labbeijia, "labbeijia"), setName(labfuhao, "labfuhao");
+    setName(Label5, "Label5"), setName(Label6, "Label6"), setName(textanswer, "textanswer");
+    setName(okorbad, "okorbad"), setName(Picture3, "Picture3"), setName(Label1, "Label1");
+    setName(Label2, "Label2"), setName(Label3, "Label3"), setName(Line2, "Line2"), setName(Label4, "Label4");
+    setName(Label8, "Label8"), setName(Label9, "Label9"), setName(Label10, "Label10");
+    setName(Image1, "Image1"), setName(Image2, "Image2"), setName(dcButton2, "dcButton2");
+    setName(dcButton1, "dcButton1"), setName(dcButton7, "dcButton7"), setName(dcButton8, "dcButton8");
+    setName(cpvSlider1, "cpvSlider1"), setName(dcButton3, "dcButton3"), setName(dcButton4, "dcButton4");
+    setName(Picture6, "Picture6"), setName(Label22, "Label22"), setName(Label23, "Label23");
+    setName(Label24, "Label24"), setName(Label30, "Label30"), setName(Image3, "Image3");
+    setName(Image4, "Image4"), setName(cmdhelp, "cmdhelp");
+
+    Option1->setChecked(true);
+    Option5->setChecked(true);
+    Option10->setChecked(true);
+    Option4->setEnabled(false);
+    Option4->hide();
+    for (QWidget* hidden : {static_cast<QWidget*>(Label14[0]), static_cast<QWidget*>(Label14[1]),
+                            static_cast<QWidget*>(Label14[2]), static_cast<QWidget*>(Text2),
+                            static_cast<QWidget*>(Text3), static_cast<QWidget*>(Picture6),
+                            static_cast<QWidget*>(dcButton8)})
+        hidden->hide();
+
+    // Places inside the panels, in twips; the panels themselves are placed by Form_Load.
+    place(Picture1, 240, 240, 3720, 2520);
+    place(Label12, 60, 80, 3600, 440);
+    place(Option1, 240, optionRows[0], 1500, optionHeight);
+    place(Option2, 240, optionRows[1], 1500, optionHeight);
+    place(Option9, 240, optionRows[2], 1500, optionHeight);
+    place(Option3, 240, optionRows[3], 1500, optionHeight);
+    place(Option4, 240, optionRows[3] + 480, 1500, optionHeight);
+    place(Label19, 1800, optionRows[0], 1860, 400);
+
+    place(Picture2, 240, 2880, 3720, 2640);
+    place(Label13, 60, 80, 3600, 440);
+    place(Option5, 240, optionRows[0], 420, optionHeight);
+    place(Option6, 240, optionRows[1], 420, optionHeight);
+    place(Option7, 240, optionRows[2], 420, optionHeight);
+    place(Option8, 240, optionRows[3], 420, optionHeight);
+    place(Label15, 720, optionRows[0], 2900, 400);
+    place(Label14[0], 720, optionRows[3], 300, 440);
+    place(Text2, 1000, optionRows[3] - 40, 760, 520);
+    place(Label14[1], 1820, optionRows[3], 300, 440);
+    place(Text3, 2100, optionRows[3] - 40, 760, 520);
+    place(Label14[2], 2920, optionRows[3], 700, 440);
+
+    place(Picture5, 240, 5640, 3720, 1200);
+    place(Label18, 60, 80, 3600, 440);
+    place(Option10, 240, 600, 1500, optionHeight);
+    place(Option11, 1980, 600, 1500, optionHeight);
+
+    place(labbeijia, 4200, 420, 2100, 1100);
+    place(labfuhao, 6300, 420, 640, 1100);
+    place(Label5, 6940, 420, 2100, 1100);
+    place(Label6, 8860, 420, 620, 1100);
+    place(textanswer, 9480, 500, 2940, 940);
+    place(okorbad, 11760, 60, 800, 800);
+
+    place(Picture3, 4560, 1920, 3600, 3240);
+    place(Label1, 300, 200, 2900, 700);
+    place(Label2, 200, 900, 600, 700);
+    place(Label3, 800, 900, 2400, 700);
+    place(Line2, 200, 1700, 3200, 70);
+    place(Label4, 300, 1900, 2900, 700);
+
+    const double countRows[] = {2000, 2700, 3400};
+    for (int i = 0; i < 3; ++i) place(Label7[i], 8760, countRows[i], 1400, 600);
+    place(Label8, 10200, countRows[0], 1200, 600);
+    place(Label9, 10200, countRows[1], 1200, 600);
+    place(Label10, 10200, countRows[2], 1200, 600);
+    place(Image1, 11420, 2000, 900, 900);
+    place(Image2, 11420, 3000, 900, 900);
+
+    place(dcButton2, 8760, 4500, 1700, 760);
+    place(dcButton1, 10620, 4500, 1700, 760);
+
+    place(Label22, 2800, 500, 3600, 900);
+    place(Label23, 4400, 1400, 2400, 400);
+    place(Label24, 600, 2000, 6800, 1200);
+    place(Label30, 600, 3200, 6800, 1400);
+    place(Image3, 600, 400, 1500, 1500);
+    place(Image4, 6000, 300, 1600, 1600);
+    place(cmdhelp, 3250, 5000, 1500, 640);
+}
+
+void Form1::connectHandlers() {
+    for (QRadioButton* option : {Option1, Option2, Option9, Option3})
+        connect(option, &QRadioButton::clicked, this, [this, option] { OperationClick(option); });
+    for (QRadioButton* option : {Option5, Option6, Option7})
+        connect(option, &QRadioButton::clicked, this, [this, option] { PresetRangeClick(option); });
+    connect(Option8, &QRadioButton::clicked, this, &Form1::Option8_Click);
+    for (QRadioButton* option : {Option10, Option11})
+        connect(option, &QRadioButton::clicked, this, [this, option] { VoiceClick(option); });
+    connect(dcButton2, &ui::DcButton::clicked, this, &Form1::dcButton2_Click);
+    connect(dcButton1, &ui::DcButton::clicked, this, &Form1::dcButton1_Click);
+    connect(dcButton7, &ui::DcButton::clicked, this, &Form1::dcButton7_Click);
+    connect(dcButton8, &ui::DcButton::clicked, this, &Form1::dcButton8_Click);
+    connect(dcButton3, &ui::DcButton::clicked, this, &Form1::dcButton3_Click);
+    connect(dcButton4, &ui::DcButton::clicked, this, &Form1::dcButton4_Click);
+    connect(cmdhelp, &ui::DcButton::clicked, this, &Form1::cmdhelp_Click);
+    connect(cpvSlider1, &ui::CpvSlider::Change, this, &Form1::cpvSlider1_Change);
+    connect(textanswer, &QLineEdit::textChanged, Label4, &QLabel::setText);
+    for (QLineEdit* box : {textanswer, Text2, Text3}) box->installEventFilter(this);
+}
+
+void Form1::Form_Load() {
+    const QSize screen = shell_.screenTwips();
+    const double screenWidth = screen.width(), screenHeight = screen.height();
+    resize(ui::Twips(shell_.twipsPerPixel()).toPixels(screenWidth),
+           ui::Twips(shell_.twipsPerPixel()).toPixels(screenHeight));
+
+    rnd_.seedFromClock();
+    place(pic1, (screenWidth - pic1Width) / 2, 0.4 * (screenHeight - pic1Height), pic1Width, pic1Height);
+    place(Label21, (screenWidth - titleWidth) / 2, topOf(pic1) - 0.8 * titleHeight, titleWidth, titleHeight);
+    QPalette palette = pic1->palette();
+    palette.setBrush(QPalette::Window, artwork::panel(pic1->size()));
+    pic1->setPalette(palette);
+    Picture3->show();
+
+    place(dcButton4, leftOf(pic1) + widthOf(pic1) - 2 * buttonWidth, topOf(pic1) + heightOf(pic1) + 0.2 * buttonHeight,
+          buttonWidth, buttonHeight);
+    place(dcButton3, leftOf(dcButton4) - 2 * buttonWidth, topOf(dcButton4), buttonWidth, buttonHeight);
+
+    place(dcButton7, leftOf(pic1) + buttonWidth / 4, topOf(pic1) + heightOf(pic1) + buttonHeight / 5, buttonWidth,
+          buttonHeight);
+    place(dcButton8, leftOf(dcButton7), topOf(dcButton7), buttonWidth, buttonHeight);
+    dcButton7->show();
+    dcButton8->hide();
+
+    canspeak = true;
+    createMixerVolume();
+
+    place(cpvSlider1, leftOf(dcButton7) + 1.5 * widthOf(dcButton7), topOf(dcButton7) + (heightOf(dcButton7) - sliderHeight) / 3,
+          sliderWidth, sliderHeight);
+    setSliderFromMixer();
+    showSwitchForMute();
+
+    place(Picture6, (screenWidth - 8000) / 2, (screenHeight - 6200) / 2, 8000, 6200);
+    Picture6->hide();
+
+    opsign = QStringLiteral("+");
+    lownum = QStringLiteral("0");
+    highnum = QStringLiteral("5");
+    caninput = true;
+    girlspeak = true;
+    okorbad->clear();
+    answersecendpress = false;
+    FirstNumBigThanSecNum = true;
+    okorbad->raise();
+
+    Label15->setText(QStringLiteral("数字在0与5之间"));
+    place(Label15, leftOf(Label15), topOf(Option5) + heightOf(Option5) - heightOf(Label15));
+    for (QLabel* word : Label14) word->hide();
+    Text2->hide();
+    Text3->hide();
+    Text2->setText(QStringLiteral("1"));
+    Text3->setText(QStringLiteral("200"));
+
+    openSpeakerVolume();
+    opensound(speech_);
+    Option4->hide();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void Form1::Form_Unload() { closesound(speech_); }
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient background(0, 0, 0, QWidget::height());
+    background.setColorAt(0, QColor(255, 246, 214));
+    background.setColorAt(1, QColor(255, 226, 190));
+    painter.fillRect(rect(), background);
+}
+
+void Form1::place(QWidget* widget, double leftTwips, double topTwips, double widthTwips, double heightTwips) {
+    twipsRects_[widget] = QRectF(leftTwips, topTwips, widthTwips, heightTwips);
+    widget->setGeometry(ui::Twips(shell_.twipsPerPixel()).toPixels(leftTwips, topTwips, widthTwips, heightTwips));
+}
+
+void Form1::place(QWidget* widget, double leftTwips, double topTwips) {
+    place(widget, leftTwips, topTwips, widthOf(widget), heightOf(widget));
+}
+
+QRectF Form1::twipsRect(const QWidget* widget) const {
+    const auto found = twipsRects_.find(widget);
+    if (found != twipsRects_.end()) return found->second;
+    const ui::Twips twips(shell_.twipsPerPixel());
+    const QRect px = widget->geometry();
+    return {twips.toTwips(px.x()), twips.toTwips(px.y()), twips.toTwips(px.width()), twips.toTwips(px.height())};
+}
+
+double Form1::leftOf(const QWidget* widget) const { return twipsRect(widget).left(); }
+double Form1::topOf(const QWidget* widget) const { return twipsRect(widget).top(); }
+double Form1::widthOf(const QWidget* widget) const { return twipsRect(widget).width(); }
+double Form1::heightOf(const QWidget* widget) const { return twipsRect(widget).height(); }
+
+}  // namespace kalvo

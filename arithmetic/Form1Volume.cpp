@@ -1,0 +1,60 @@
+#include "Form1.h"
+
+#include "CpvSlider.h"
+#include "DcButton.h"
+#include "clsVolume.h"
+#include "cVolume.h"
+
+#include <QSignalBlocker>
+#include <cmath>
+
+namespace kalvo {
+
+void Form1::createMixerVolume() { mixerVolume_ = std::make_unique<audio::cVolume>(mixer_); }
+
+void Form1::setSliderFromMixer() {
+    const std::int32_t maximum = mixerVolume_->VolumeMax();
+    // A mixer without a volume range leaves the slider at 0 rather than dividing by it.
+    const int position = maximum == 0 ? 0
+                                      : static_cast<int>(std::nearbyint(
+                                            static_cast<double>(mixerVolume_->VolumeLevel()) / maximum * 100));
+    // Showing the current level must not write it back: the speaker range is not known yet at this point.
+    const QSignalBlocker quiet(cpvSlider1);
+    cpvSlider1->setValue(position);
+}
+
+void Form1::showSwitchForMute() {
+    const bool muted = mixerVolume_->VolumeMute();
+    dcButton7->setVisible(!muted);
+    dcButton8->setVisible(muted);
+}
+
+void Form1::openSpeakerVolume() {
+    speakerVolume_ = std::make_unique<audio::clsVolume>(mixer_);
+    speakerVolume_->meOpenMixer();
+    if (speakerVolume_->prMixerErr() == 0) volmin = speakerVolume_->prSpeakerMaxVolume() / 2;
+}
+
+void Form1::dcButton7_Click() {
+    canspeak = false;
+    dcButton7->hide();
+    dcButton8->show();
+    mixerVolume_->setVolumeMute(true);
+    if (dcButton2->isEnabled()) dcButton2->setFocus();
+}
+
+void Form1::dcButton8_Click() {
+    canspeak = true;
+    dcButton7->show();
+    dcButton8->hide();
+    mixerVolume_->setVolumeMute(false);
+    if (dcButton2->isEnabled()) dcButton2->setFocus();
+}
+
+void Form1::cpvSlider1_Change(int value) {
+    if (!speakerVolume_) return;
+    const double volume = std::nearbyint(static_cast<double>(value) * (2.0 * volmin) / 100.0);
+    speakerVolume_->setprSpeakerVolume(static_cast<std::int32_t>(volume));
+}
+
+}  // namespace kalvo
