@@ -96,7 +96,7 @@ Form1::~Form1() = default;
 void Form1::buildControls() {
     const QColor ink(50, 60, 110);
     Label21 = makeLabel(QStringLiteral("Q  u  e  n  b  y"), this, 40, QColor(255, 120, 30), true);
-    Label21->setAlignment(Qt::AlignCenter);
+    Label21->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     pic1 = new QFrame(this);
     pic1->setAutoFillBackground(true);
@@ -129,11 +129,11 @@ void Form1::buildControls() {
 
     const QColor number(40, 70, 160);
     labbeijia = makeLabel(QStringLiteral("0"), pic1, 42, number, true);
-    labbeijia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labbeijia->setAlignment(Qt::AlignCenter);
     labfuhao = makeLabel(QStringLiteral("+"), pic1, 42, QColor(230, 80, 40), true);
     labfuhao->setAlignment(Qt::AlignCenter);
     Label5 = makeLabel(QStringLiteral("0"), pic1, 42, number, true);
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label5->setAlignment(Qt::AlignCenter);
     Label6 = makeLabel(QStringLiteral("="), pic1, 42, QColor(230, 80, 40), true);
     Label6->setAlignment(Qt::AlignCenter);
     textanswer = makeBox(QString(), pic1, 36, QStringLiteral("答案"));
@@ -252,11 +252,11 @@ void Form1::buildControls() {
     place(Option10, 240, 600, 1500, optionHeight);
     place(Option11, 1980, 600, 1500, optionHeight);
 
-    place(labbeijia, 4200, 420, 2100, 1100);
-    place(labfuhao, 6300, 420, 640, 1100);
-    place(Label5, 6940, 420, 2100, 1100);
-    place(Label6, 8860, 420, 620, 1100);
-    place(textanswer, 9480, 500, 2940, 940);
+    place(labbeijia, 4300, 420, 1900, 1100);
+    place(labfuhao, 6200, 420, 600, 1100);
+    place(Label5, 6800, 420, 1900, 1100);
+    place(Label6, 8700, 420, 600, 1100);
+    place(textanswer, 9380, 500, 3000, 940);
     place(okorbad, 11760, 60, 800, 800);
 
     place(Picture3, 4560, 1920, 3600, 3240);
@@ -315,6 +315,7 @@ void Form1::Form_Load() {
     rnd_.seedFromClock();
     place(pic1, (screenWidth - pic1Width) / 2, 0.4 * (screenHeight - pic1Height), pic1Width, pic1Height);
     place(Label21, (screenWidth - titleWidth) / 2, topOf(pic1) - 0.8 * titleHeight, titleWidth, titleHeight);
+    Label21->raise();
     QPalette palette = pic1->palette();
     palette.setBrush(QPalette::Window, artwork::panel(pic1->size()));
     pic1->setPalette(palette);
