@@ -1,0 +1,131 @@
+"""What the end-to-end tests need to see and drive a program as a user's tools do: windows, buttons and labels found
+through the accessibility bus, sound read back from the null sink's monitor, screenshots of the display."""
+import array
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+
+def check(condition, what):
+    if not condition:
+        print(f"FAILED: {what}", file=sys.stderr)
+        sys.exit(1)
+    print(f"ok: {what}")
+
+
+def start_program(exe, title, env=None):
+    full_env = dict(os.environ)
+    full_env.update(env or {})
+    process = subprocess.Popen([exe], cwd=os.path.dirname(exe), env=full_env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    poll(lambda: subprocess.run(["xdotool", "search", "--name", f"^{title}$"],
+                                capture_output=True).returncode == 0 or process.poll() is not None,
+         seconds=60, what=f"a window titled {title}")
+    if process.poll() is not None:
+        check(False, f"{os.path.basename(exe)} keeps running (it ended with {process.returncode})")
+    return process
+
+
+def poll(condition, seconds, what, step=0.1):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(step)
+    check(False, f"{what} within {seconds} s")
+
+
+def find_window(app_name, title):
+    def lookup():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None:
+                continue
+            for window in app:
+                if window is not None and window.name == title:
+                    return window
+        return None
+    return poll(lookup, seconds=30, what=f"the accessible window {title} of {app_name}")
+
+
+def find(root, role, name, seconds=10):
+    def lookup():
+        hit = pyatspi.findDescendant(
+            root, lambda node: node is not None and node.getRoleName() == role and node.name == name)
+        return hit
+    return poll(lookup, seconds=seconds, what=f"a {role} named {name!r}")
+
+
+def wait_enabled(root, role, name, seconds=30):
+    """Waits until a control can be used again, as after a speech during which the program disabled it."""
+    def enabled():
+        try:
+            return find(root, role, name).getState().contains(pyatspi.STATE_ENABLED)
+        except Exception:  # a stale accessible: look again
+            return False
+    poll(enabled, seconds=seconds, what=f"the {role} {name!r} enabled", step=0.2)
+
+
+def click(root, role, name, seconds=10):
+    """Finds a control by role and visible text and presses it through its action; a control that the program
+    re-created meanwhile is looked up again."""
+    def attempt():
+        node = find(root, role, name, seconds)
+        try:
+            action = node.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            action.doAction(names.index("Press") if "Press" in names else 0)
+            return True
+        except Exception:  # a stale accessible: the next lookup finds the live one
+            return False
+    poll(attempt, seconds=seconds, what=f"pressing the {role} {name!r}", step=0.2)
+
+
+def screenshot(path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    subprocess.run(["import", "-window", "root", path], check=True)
+
+
+class SinkRecording:
+    """Records what the default sink plays, as 16-bit mono samples at 16 kHz."""
+
+    def __enter__(self):
+        self.path = os.path.join(os.environ["E2E_DIR"], f"heard-{time.monotonic_ns()}.raw")
+        self.file = open(self.path, "wb")
+        sink = subprocess.run(["pactl", "get-default-sink"], capture_output=True, text=True,
+                              check=True).stdout.strip()
+        self.process = subprocess.Popen(
+            ["parec", "--raw", "--format=s16le", "--rate=16000", "--channels=1",
+             "--latency-msec=20", "-d", f"{sink}.monitor"], stdout=self.file)
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self.file.close()
+
+    def loudest(self):
+        self.file.flush()
+        with open(self.path, "rb") as f:
+            data = f.read()
+        samples = array.array("h", data[: len(data) // 2 * 2])
+        return max((abs(s) for s in samples), default=0)
+
+    def wait_for_sound(self, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            level = self.loudest()
+            if level > 1000:
+                return level
+            time.sleep(0.2)
+        return self.loudest()
+
+    def loudest_after(self, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            time.sleep(0.2)
+        return self.loudest()
