@@ -13,11 +13,13 @@ if(VORDA_CLANGXX)
     BUILD_BYPRODUCTS ${fuzz_bin}/lesson_database_fuzzer)
 
   # A few seconds of fuzzing from the fixtures and a small SQLite lesson file; new inputs go to the build tree.
+  # Skipped when the fuzz target has not been built.
   set(fuzz_corpus ${CMAKE_CURRENT_BINARY_DIR}/fuzz-corpus)
+  set(fuzzer ${fuzz_bin}/lesson_database_fuzzer)
   add_test(NAME characters_lesson_database_fuzz
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            ${fuzz_bin}/lesson_database_fuzzer -max_total_time=5 -rss_limit_mb=1024 -timeout=10
+    COMMAND sh -c "[ -x \"$0\" ] || exit 77; ASAN_OPTIONS=detect_leaks=0 exec \"$0\" \"$@\""
+            ${fuzzer} -max_total_time=5 -rss_limit_mb=1024 -timeout=10
             ${fuzz_corpus} ${VORDA_JET_FIXTURES} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/seeds)
-  set_tests_properties(characters_lesson_database_fuzz PROPERTIES TIMEOUT 60 LABELS fuzz)
+  set_tests_properties(characters_lesson_database_fuzz PROPERTIES TIMEOUT 60 LABELS fuzz SKIP_RETURN_CODE 77)
   file(MAKE_DIRECTORY ${fuzz_corpus})
 endif()
