@@ -1,0 +1,148 @@
+// Latency of the clip player: from the "play" command to the span's first frame handed to the audio device,
+// over random clips of a long recording, with the player kept open against a new player opened for each clip.
+//   clip_latency_bench [--plays N] [--minutes M]
+#include "BenchRecording.h"
+#include "MciControl.h"
+#include "SdlAudioEngine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using audio::MciControl;
+using audio::SdlAudioEngine;
+
+struct Clip {
+    int from;
+    int to;
+    int gapMs;  // pause before the clip, so that plays fall at every point of the device's period
+};
+
+std::vector<Clip> randomClips(int count, int minutes, std::mt19937& random) {
+    std::uniform_int_distribution<int> start(0, minutes * 60'000 - 1000);
+    std::uniform_int_distribution<int> length(200, 800);
+    std::uniform_int_distribution<int> gap(0, 40);
+    std::vector<Clip> clips;
+    for (int i = 0; i < count; ++i) {
+        const int from = start(random);
+        clips.push_back({from, from + length(random), gap(random)});
+    }
+    return clips;
+}
+
+// Spins until the engine has handed `spans` spans to the device; false after two seconds.
+bool awaitSpanStart(const SdlAudioEngine& engine, std::uint64_t spans) {
+    const auto limit = Clock::now() + std::chrono::seconds(2);
+    while (engine.progress().spansStarted < spans) {
+        if (Clock::now() > limit) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// One open player for every clip.
+std::vector<double> keptOpen(const std::string& path, const std::vector<Clip>& clips) {
+    SdlAudioEngine engine;
+    MciControl mmc1(engine);
+    mmc1.setFileName(path);
+    mmc1.setCommand("open");
+    std::vector<double> latencies;
+    for (const Clip& clip : clips) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(clip.gapMs));
+        mmc1.setFrom(clip.from);
+        mmc1.setTo(clip.to);
+        const auto spans = engine.progress().spansStarted;
+        const auto start = Clock::now();
+        mmc1.setCommand("play");
+        if (!awaitSpanStart(engine, spans + 1)) return {};
+        latencies.push_back(millisecondsBetween(start, engine.progress().lastSpanStart));
+    }
+    mmc1.setCommand("close");
+    return latencies;
+}
+
+// A new player opened on the recording for each clip, and closed after it.
+std::vector<double> newPlayerEachClip(const std::string& path, const std::vector<Clip>& clips) {
+    SdlAudioEngine keeper;  // keeps SDL's audio subsystem up between the players, as a program would
+    std::vector<double> latencies;
+    for (const Clip& clip : clips) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(clip.gapMs));
+        const auto start = Clock::now();
+        SdlAudioEngine engine;
+        MciControl mmc1(engine);
+        mmc1.setFileName(path);
+        mmc1.setCommand("open");
+        mmc1.setFrom(clip.from);
+        mmc1.setTo(clip.to);
+        mmc1.setCommand("play");
+        if (!awaitSpanStart(engine, 1)) return {};
+        latencies.push_back(millisecondsBetween(start, engine.progress().lastSpanStart));
+        mmc1.setCommand("close");
+    }
+    return latencies;
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+int argument(int argc, char** argv, const char* name, int fallback) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0) return std::max(1, std::atoi(argv[i + 1]));
+    return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int plays = argument(argc, argv, "--plays", 1000);
+    const int minutes = argument(argc, argv, "--minutes", 60);
+    const std::string path = benchRecording(minutes).string();
+
+    SdlAudioEngine probe;
+    if (!probe.open(path) || !probe.hasDevice()) {
+        std::fprintf(stderr, "clip_latency_bench: no audio device (SDL_AUDIODRIVER=%s)\n",
+                     std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "");
+        return 1;
+    }
+    std::printf("clip play latency: %d plays at random positions of a %d-minute recording, SDL audio driver %s, "
+                "device at %d Hz\n",
+                plays, minutes, SDL_GetCurrentAudioDriver(), probe.deviceRate());
+    probe.close();
+
+    std::mt19937 random(20261213);
+    const auto clips = randomClips(plays, minutes, random);
+    const auto kept = keptOpen(path, clips);
+    const auto fresh = newPlayerEachClip(path, clips);
+    if (kept.empty() || fresh.empty()) {
+        std::fprintf(stderr, "clip_latency_bench: a span never reached the device\n");
+        return 1;
+    }
+    const double keptMedian = percentile(kept, 0.5), keptP99 = percentile(kept, 0.99);
+    const double freshMedian = percentile(fresh, 0.5), freshP99 = percentile(fresh, 0.99);
+    std::printf("  player kept open          median %7.2f ms   p99 %7.2f ms\n", keptMedian, keptP99);
+    std::printf("  new player for each clip  median %7.2f ms   p99 %7.2f ms\n", freshMedian, freshP99);
+    std::printf("  ratio new / kept open     median %7.2f      p99 %7.2f\n", freshMedian / keptMedian,
+                freshP99 / keptP99);
+    return 0;
+}
