@@ -1,0 +1,81 @@
+#pragma once
+
+#include "MovieControl.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QMenu;
+
+namespace audio {
+class MixerDevice;
+class cVolume;
+class clsVolume;
+}  // namespace audio
+
+namespace ui {
+class DcButton;
+class Shell;
+}  // namespace ui
+
+namespace pinyin {
+
+class frmabout;
+
+// The pinyin trainer's window: a screen-wide movie area framed by Picture1, the stop button inside its lower
+// right corner, and the menu bar that picks pinyin items, songs, the volume and the about window.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    Form1(ui::Shell& shell, MovieControl& movie, audio::MixerDevice& mixer, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    void playpinyin(const QString& name);
+    void playsong(const QString& name);
+
+    void uncheckvolume();
+    void syncvolume();
+    void setvolume(std::int32_t percent, QAction* item);
+
+    std::int32_t volmin() const { return volmin_; }
+
+    // Controls, named as in the window description (also their objectName).
+    QFrame* Picture1 = nullptr;
+    ui::DcButton* dcButton1 = nullptr;
+    frmabout* aboutWindow = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    void dcButton1_Click();
+    void nmute_Click();
+    void about_Click();
+
+    void layOut();
+    void showFileMissing(const QString& text);
+
+    void buildMenus();
+    void addSpacer(const char* control);
+    QMenu* addTitledMenu(const QString& control, const QString& caption);
+    void buildVolumeMenu(QMenu* menu);
+
+    void volumeStepOne();
+    void volumeStepTwo();
+
+    ui::Shell& shell_;
+    MovieControl& movie_;
+    audio::MixerDevice& mixer_;
+    std::unique_ptr<audio::cVolume> mixerVolume_;
+    std::unique_ptr<audio::clsVolume> speakerVolume_;
+    std::int32_t volmin_ = 0;
+    QList<QAction*> volumeItems_;  // nmute, n0 … n100 in menu order
+};
+
+}  // namespace pinyin

@@ -1,0 +1,108 @@
+#include "Form1.h"
+#include "PinyinItems.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace pinyin {
+
+namespace {
+
+struct VolumeItem {
+    const char* control;
+    const char* caption;
+    std::int32_t percent;
+};
+
+// The level items of the volume menu; the last passes 99, not 100.
+constexpr VolumeItem kVolumeItems[] = {
+    {"n0", "0% 大小", 0},    {"n10", "10% 大小", 10}, {"n20", "20% 大小", 20}, {"n30", "30% 大小", 30},
+    {"n40", "40% 大小", 40}, {"n50", "50% 大小", 50}, {"n60", "60% 大小", 60}, {"n70", "70% 大小", 70},
+    {"n80", "80% 大小", 80}, {"n90", "90% 大小", 90}, {"n100", "100%大小", 99},
+};
+
+}  // namespace
+
+void Form1::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menubar"));
+    bar->setStyleSheet(QStringLiteral(
+        "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff6d5, stop:1 #ffe08a);"
+        " font-size: 13pt; padding: 2px; }"
+        "QMenuBar::item { padding: 4px 10px; border-radius: 6px; color: #7a3b00; }"
+        "QMenuBar::item:selected { background: #ffb347; }"
+        "QMenu { background: #fffaf0; font-size: 13pt; border: 2px solid #ffb347; }"
+        "QMenu::item { padding: 5px 28px 5px 26px; color: #5a2d00; }"
+        "QMenu::item:selected { background: #ffd27f; }"));
+
+    const std::vector<PinyinMenu>& menus = pinyinMenus();
+    const char* const spacersAfterPinyin[] = {"kong22", "kong33", "kong44"};
+
+    addSpacer("kong");
+    addSpacer("kong5");
+    for (std::size_t m = 0; m < menus.size(); ++m) {
+        QMenu* menu = addTitledMenu(menus[m].control, menus[m].caption);
+        for (const QString& name : menus[m].items) {
+            QAction* item = menu->addAction(name);
+            item->setObjectName(name);
+            connect(item, &QAction::triggered, this, [this, name] { playpinyin(name); });
+        }
+        if (m < std::size(spacersAfterPinyin)) addSpacer(spacersAfterPinyin[m]);
+    }
+    addSpacer("kong010");
+    addSpacer("kong009");
+
+    QMenu* songs = addTitledMenu(QStringLiteral("qsyx"), QStringLiteral("【轻松一下】"));
+    for (const SongItem& song : songItems()) {
+        QAction* item = songs->addAction(song.caption);
+        item->setObjectName(song.control);
+        const QString name = song.name;
+        connect(item, &QAction::triggered, this, [this, name] { playsong(name); });
+    }
+    addSpacer("kong2");
+    addSpacer("kong66");
+    addSpacer("kong55");
+
+    buildVolumeMenu(addTitledMenu(QStringLiteral("voice"), QStringLiteral("【音   量】")));
+    addSpacer("kong99");
+    addSpacer("k999");
+    addSpacer("kong4");
+
+    QMenu* help = addTitledMenu(QStringLiteral("help"), QStringLiteral("【帮   助】"));
+    QAction* about = help->addAction(QStringLiteral("关于..."));
+    about->setObjectName(QStringLiteral("about"));
+    connect(about, &QAction::triggered, this, &Form1::about_Click);
+}
+
+// An inert entry with an empty caption that only separates the titled menus.
+void Form1::addSpacer(const char* control) {
+    QAction* spacer = menuBar()->addAction(QString());
+    spacer->setObjectName(QString::fromLatin1(control));
+}
+
+QMenu* Form1::addTitledMenu(const QString& control, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(control);
+    menu->menuAction()->setObjectName(control);
+    return menu;
+}
+
+void Form1::buildVolumeMenu(QMenu* menu) {
+    QAction* mute = menu->addAction(QStringLiteral("静   音"));
+    mute->setObjectName(QStringLiteral("nmute"));
+    mute->setCheckable(true);
+    connect(mute, &QAction::triggered, this, &Form1::nmute_Click);
+    volumeItems_.append(mute);
+
+    for (const VolumeItem& level : kVolumeItems) {
+        QAction* item = menu->addAction(QString::fromUtf8(level.caption));
+        item->setObjectName(QString::fromLatin1(level.control));
+        item->setCheckable(true);
+        const std::int32_t percent = level.percent;
+        connect(item, &QAction::triggered, this, [this, percent, item] { setvolume(percent, item); });
+        volumeItems_.append(item);
+    }
+}
+
+}  // namespace pinyin

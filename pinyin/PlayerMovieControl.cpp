@@ -1,0 +1,81 @@
+#include "PlayerMovieControl.h"
+
+#include "SwfMovieView.h"
+#include "VideoMovieView.h"
+
+#include <QStackedWidget>
+
+namespace pinyin {
+
+PlayerMovieControl::PlayerMovieControl(const QString& rufflePage)
+    : rufflePage_(rufflePage), stack_(new QStackedWidget) {
+    stack_->setObjectName(QStringLiteral("ShockwaveFlash1"));
+    stack_->setAutoFillBackground(true);
+    stack_->setPalette(QPalette(Qt::black, Qt::black));
+    stack_->setContextMenuPolicy(Qt::NoContextMenu);
+    empty_ = new QWidget(stack_);
+    video_ = new VideoMovieView(stack_);
+    stack_->addWidget(empty_);
+    stack_->addWidget(video_);
+    stack_->setCurrentWidget(empty_);
+}
+
+// The view may already be gone with the window that adopted it.
+PlayerMovieControl::~PlayerMovieControl() { delete stack_.data(); }
+
+QWidget* PlayerMovieControl::view() { return stack_; }
+
+void PlayerMovieControl::setGeometry(const QRect& pixels) {
+    if (stack_) stack_->setGeometry(pixels);
+}
+
+void PlayerMovieControl::setMovie(const QString& path) {
+    if (!stack_) return;
+    const MovieKind kind = movieKindOfFile(path);
+    if (kind != MovieKind::Video) video_->unload();
+    if (kind != MovieKind::Flash && swf_) swf_->unload();
+    switch (kind) {
+    case MovieKind::Missing:
+        stack_->setCurrentWidget(empty_);
+        break;
+    case MovieKind::Video:
+        stack_->setCurrentWidget(video_);
+        video_->play(path);
+        break;
+    case MovieKind::Flash:
+        stack_->setCurrentWidget(ensureSwf());
+        swf_->play(path);
+        break;
+    }
+    showing_ = kind;
+}
+
+void PlayerMovieControl::setPlaying(bool playing) {
+    if (!stack_) return;
+    if (showing_ == MovieKind::Video) video_->setPaused(!playing);
+    if (showing_ == MovieKind::Flash) swf_->setPaused(!playing);
+}
+
+void PlayerMovieControl::setMenu(bool shown) {
+    menuShown_ = shown;
+    if (stack_ && swf_) swf_->setMenuShown(shown);
+}
+
+void PlayerMovieControl::unload() {
+    if (!stack_) return;
+    video_->unload();
+    if (swf_) swf_->unload();
+    stack_->setCurrentWidget(empty_);
+    showing_ = MovieKind::Missing;
+}
+
+SwfMovieView* PlayerMovieControl::ensureSwf() {
+    if (!swf_) {
+        swf_ = new SwfMovieView(rufflePage_, stack_);
+        swf_->setMenuShown(menuShown_);
+        stack_->addWidget(swf_);
+    }
+    return swf_;
+}
+
+}  // namespace pinyin

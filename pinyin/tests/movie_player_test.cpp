@@ -1,0 +1,125 @@
+#include "PlayerMovieControl.h"
+#include "SwfMovieView.h"
+#include "VideoMovieView.h"
+#include "test_movies.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMediaPlayer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+using pinyin::MovieKind;
+using pinyin::PlayerMovieControl;
+
+namespace {
+
+// Polls the players, which run in their own threads and processes, running the event loop in between; bounded,
+// so a broken backend fails the test instead of hanging it.
+bool waitUntil(const std::function<bool()>& done, int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// The colour the X server shows in the middle of the widget.
+QColor colourOnScreen(QWidget& widget) {
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(widget.winId()).toImage();
+    if (shot.isNull()) return {};
+    return shot.pixelColor(shot.width() / 2, shot.height() / 2);
+}
+
+bool near(QColor seen, QColor wanted) {
+    return std::abs(seen.red() - wanted.red()) < 40 && std::abs(seen.green() - wanted.green()) < 40 &&
+           std::abs(seen.blue() - wanted.blue()) < 40;
+}
+
+// A window on the private X server holding the movie control's view, 320 × 240 pixels.
+class MoviePlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        control.view()->setParent(&window);
+        window.resize(320, 240);
+        control.setGeometry(QRect(0, 0, 320, 240));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QWidget window;
+    PlayerMovieControl control{QStringLiteral(RUFFLE_PAGE)};
+};
+
+TEST_F(MoviePlayerTest, VideoPlaysScaledIntoTheAreaAndLoops) {
+    const QString path = dir.filePath(QStringLiteral("red.mv"));
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(path, QColor(220, 30, 30)));
+    control.setMovie(path);
+    EXPECT_EQ(control.showing(), MovieKind::Video);
+    QMediaPlayer* player = control.videoView()->player();
+
+    ASSERT_TRUE(waitUntil([&] { return player->position() > 300; }, 20000)) << "video did not start";
+    EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), QColor(220, 30, 30)); }, 10000))
+        << "seen " << colourOnScreen(window).name().toStdString();
+    qint64 highest = player->position();
+    const bool looped = waitUntil(
+        [&] {
+            const qint64 now = player->position();
+            if (now + 200 < highest) return true;
+            highest = std::max(highest, now);
+            return false;
+        },
+        15000);
+    EXPECT_TRUE(looped) << "the one-second video did not start over";
+    EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState);
+    EXPECT_EQ(control.swfView(), nullptr) << "the web engine starts only for Flash movies";
+}
+
+TEST_F(MoviePlayerTest, FileThatDoesNotPlayLeavesTheAreaEmpty) {
+    const QString path = writeFile(QStringLiteral("broken.mv"), QByteArray(4096, 'x'));
+    control.setMovie(path);
+    EXPECT_TRUE(waitUntil([&] { return !control.videoView()->showingVideo(); }, 20000));
+    EXPECT_TRUE(near(colourOnScreen(window), Qt::black)) << colourOnScreen(window).name().toStdString();
+}
+
+TEST_F(MoviePlayerTest, MissingFileShowsNothing) {
+    control.setMovie(dir.filePath(QStringLiteral("none.mv")));
+    EXPECT_EQ(control.showing(), MovieKind::Missing);
+    QTest::qWait(0);
+    EXPECT_TRUE(near(colourOnScreen(window), Qt::black));
+}
+
+TEST_F(MoviePlayerTest, FlashMoviePaintsItsBackgroundColourWithRuffle) {
+    ASSERT_TRUE(QFile::exists(QStringLiteral(RUFFLE_PAGE)));
+    const QString path = writeFile(QStringLiteral("green.mv"), pinyin::testing::solidColourSwf(QColor(20, 200, 60)));
+    control.setMenu(false);
+    control.setMovie(path);
+    control.setPlaying(true);
+    EXPECT_EQ(control.showing(), MovieKind::Flash);
+    ASSERT_NE(control.swfView(), nullptr);
+    // The web engine starts and compiles Ruffle the first time: allow it a generous, bounded time.
+    ASSERT_TRUE(waitUntil([&] { return control.swfView()->pageReady(); }, 60000)) << "player page not loaded";
+    EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), QColor(20, 200, 60)); }, 60000))
+        << "seen " << colourOnScreen(window).name().toStdString();
+
+    control.unload();
+    EXPECT_EQ(control.showing(), MovieKind::Missing);
+}
+
+}  // namespace
