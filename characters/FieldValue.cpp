@@ -1,8 +1,7 @@
 #include "FieldValue.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace lessons {
@@ -22,10 +21,13 @@ std::optional<double> parseDecimal(const std::string& s) {
         const bool allowed = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
         if (!allowed) return std::nullopt;
     }
-    errno = 0;
-    char* stop = nullptr;
-    const double value = std::strtod(trimmed.c_str(), &stop);
-    if (stop != trimmed.c_str() + trimmed.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+    // from_chars reads the C notation whatever the process locale is; it takes no leading "+".
+    const char* first = trimmed.data();
+    const char* last = first + trimmed.size();
+    if (*first == '+') ++first;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || stop != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -46,10 +48,9 @@ std::string FieldValue::text() const {
     if (const auto* n = std::get_if<std::int64_t>(&data_)) return std::to_string(*n);
     if (const auto* d = std::get_if<double>(&data_)) {
         if (std::nearbyint(*d) == *d && std::fabs(*d) < 1e15) return std::to_string(static_cast<std::int64_t>(*d));
-        std::string s = std::to_string(*d);
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
-        return s;
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, *d);
+        return std::string(buffer, result.ptr);
     }
     return {};
 }

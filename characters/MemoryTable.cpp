@@ -26,20 +26,4 @@ const FieldValue& MemoryRecordSet::field(const std::string& name) const {
     throw StoreError("no field " + name);
 }
 
-void MemoryDatabase::addTable(std::string name, TableData table) {
-    tables_.emplace_back(std::move(name), std::make_shared<const TableData>(std::move(table)));
-}
-
-std::vector<std::string> MemoryDatabase::tableNames() const {
-    std::vector<std::string> names;
-    for (const auto& t : tables_) names.push_back(t.first);
-    return names;
-}
-
-std::unique_ptr<RecordSet> MemoryDatabase::openTable(const std::string& name) {
-    for (const auto& t : tables_)
-        if (sameName(t.first, name)) return std::make_unique<MemoryRecordSet>(t.second);
-    throw StoreError("no table " + name);
-}
-
 }  // namespace lessons

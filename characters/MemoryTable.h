@@ -2,8 +2,6 @@
 
 #include "LessonStore.h"
 
-#include <map>
-
 namespace lessons {
 
 // The records of one table held in memory: field names and rows of values in stored order. Both file
@@ -27,18 +25,6 @@ public:
 private:
     std::shared_ptr<const TableData> table_;
     std::size_t pos_ = 0;
-};
-
-// A database of in-memory tables, in the order they were added.
-class MemoryDatabase : public Database {
-public:
-    void addTable(std::string name, TableData table);
-
-    std::vector<std::string> tableNames() const override;
-    std::unique_ptr<RecordSet> openTable(const std::string& name) override;
-
-private:
-    std::vector<std::pair<std::string, std::shared_ptr<const TableData>>> tables_;
 };
 
 }  // namespace lessons

@@ -17,6 +17,8 @@ TEST(FieldValue, ConvertsToInt32WithHalvesToEven) {
         {FieldValue(-2.5), -2},
         {FieldValue(" 7 "), 7},
         {FieldValue("12.5"), 12},
+        {FieldValue("+7"), 7},
+        {FieldValue("1e3"), 1000},
         {FieldValue("2147483647"), 2147483647},
         {FieldValue("2147483648"), std::nullopt},
         {FieldValue(std::int64_t{-2147483649LL}), std::nullopt},
