@@ -53,8 +53,6 @@ Form1::Form1(ui::Shell& shell, MovieControl& movie, audio::MixerDevice& mixer, Q
     dcButton1 = new ui::DcButton(QStringLiteral("停止"), client);
     dcButton1->setObjectName(QStringLiteral("dcButton1"));
     dcButton1->setToolTip(QStringLiteral("停止播放，回到开始的画面"));
-    // The movie view may be a native window; a native button stays stacked above it.
-    dcButton1->setAttribute(Qt::WA_NativeWindow);
     connect(dcButton1, &QPushButton::clicked, this, &Form1::dcButton1_Click);
 
     buildMenus();

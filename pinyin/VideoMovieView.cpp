@@ -4,25 +4,25 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 namespace pinyin {
 
 VideoMovieView::VideoMovieView(QWidget* parent)
-    : QWidget(parent), player_(new QMediaPlayer(this)), audio_(new QAudioOutput(this)), video_(new QVideoWidget(this)) {
+    : QWidget(parent), player_(new QMediaPlayer(this)), audio_(new QAudioOutput(this)), sink_(new QVideoSink(this)) {
     setObjectName(QStringLiteral("videoMovie"));
-    setAutoFillBackground(true);
-    setPalette(QPalette(Qt::black, Qt::black));
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::NoContextMenu);
-    video_->setAspectRatioMode(Qt::KeepAspectRatio);
-    video_->setContextMenuPolicy(Qt::NoContextMenu);
-    video_->setAccessibleName(QStringLiteral("动画"));
-    video_->hide();
+    setAccessibleName(QStringLiteral("动画"));
     // Without any sound device the pipeline would fail on its audio sink; the picture then plays silent.
     if (!QMediaDevices::audioOutputs().isEmpty()) player_->setAudioOutput(audio_);
-    player_->setVideoOutput(video_);
+    player_->setVideoSink(sink_);
     player_->setLoops(QMediaPlayer::Infinite);
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, &VideoMovieView::startIfLoaded);
+    connect(sink_, &QVideoSink::videoFrameChanged, this, &VideoMovieView::takeFrame);
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
         if (error != QMediaPlayer::NoError) showNothing();
     });
@@ -30,35 +30,62 @@ VideoMovieView::VideoMovieView(QWidget* parent)
 
 void VideoMovieView::play(const QString& path) {
     player_->stop();
-    video_->setGeometry(rect());
-    video_->show();
+    frame_ = QImage();
+    loaded_ = true;
+    startWhenLoaded_ = true;
+    // Cleared first, so choosing the same movie again loads it anew and starts it from the beginning.
+    player_->setSource(QUrl());
     player_->setSource(QUrl::fromLocalFile(path));
-    player_->play();
+    update();
+}
+
+void VideoMovieView::startIfLoaded(QMediaPlayer::MediaStatus status) {
+    // Asked to play while still loading, the pipeline can stay paused for good; it is started once loaded.
+    if (status != QMediaPlayer::LoadedMedia || !startWhenLoaded_) return;
+    startWhenLoaded_ = false;
+    if (!paused_) player_->play();
 }
 
 void VideoMovieView::setPaused(bool paused) {
+    paused_ = paused;
+    if (startWhenLoaded_) return;
     if (paused)
         player_->pause();
-    else if (!player_->source().isEmpty())
+    else if (loaded_)
         player_->play();
 }
 
 void VideoMovieView::unload() {
+    loaded_ = false;
+    startWhenLoaded_ = false;
     player_->stop();
     player_->setSource(QUrl());
-    video_->hide();
+    frame_ = QImage();
+    update();
 }
 
-bool VideoMovieView::showingVideo() const { return !video_->isHidden(); }
+void VideoMovieView::takeFrame(const QVideoFrame& frame) {
+    if (!loaded_ || !frame.isValid()) return;
+    frame_ = frame.toImage();
+    update();
+}
 
 void VideoMovieView::showNothing() {
+    loaded_ = false;
+    startWhenLoaded_ = false;
     player_->stop();
-    video_->hide();
+    frame_ = QImage();
+    update();
 }
 
-void VideoMovieView::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    video_->setGeometry(rect());
+void VideoMovieView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (frame_.isNull()) return;
+    const QSize fitted = frame_.size().scaled(size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, frame_);
 }
 
 }  // namespace pinyin

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QImage>
+#include <QMediaPlayer>
 #include <QWidget>
 
 class QAudioOutput;
-class QMediaPlayer;
-class QVideoWidget;
+class QVideoFrame;
+class QVideoSink;
 
 namespace pinyin {
 
-// Plays video files (WebM, MP4, …) through Qt Multimedia, looping for ever, scaled to fit with the aspect
-// kept, on black. A file that does not play leaves the view black.
+// Plays video files (WebM, MP4, …) through Qt Multimedia, looping for ever. Each frame is painted here, scaled
+// to fit with the aspect kept on black, so the view is an ordinary widget that buttons can sit on. A file that
+// does not play leaves the view black.
 class VideoMovieView : public QWidget {
     Q_OBJECT
 public:
@@ -20,18 +23,24 @@ public:
     void unload();
 
     QMediaPlayer* player() const { return player_; }
-    // True while the video picture is shown, false after unload() or a file that did not play.
-    bool showingVideo() const;
+    // True while a video picture is shown, false after unload() or a file that did not play.
+    bool showingVideo() const { return !frame_.isNull(); }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void startIfLoaded(QMediaPlayer::MediaStatus status);
+    void takeFrame(const QVideoFrame& frame);
     void showNothing();
 
     QMediaPlayer* player_;
     QAudioOutput* audio_;
-    QVideoWidget* video_;
+    QVideoSink* sink_;
+    QImage frame_;
+    bool loaded_ = false;
+    bool startWhenLoaded_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace pinyin

@@ -118,8 +118,17 @@ TEST_F(MoviePlayerTest, FlashMoviePaintsItsBackgroundColourWithRuffle) {
     EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), QColor(20, 200, 60)); }, 60000))
         << "seen " << colourOnScreen(window).name().toStdString();
 
+    // A video chosen next replaces the Flash movie at once.
+    const QString video = dir.filePath(QStringLiteral("blue.mv"));
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(video, QColor(30, 60, 220)));
+    control.setMovie(video);
+    EXPECT_EQ(control.showing(), MovieKind::Video);
+    EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), QColor(30, 60, 220)); }, 20000))
+        << "seen " << colourOnScreen(window).name().toStdString();
+
     control.unload();
     EXPECT_EQ(control.showing(), MovieKind::Missing);
+    EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), Qt::black); }, 5000));
 }
 
 }  // namespace
