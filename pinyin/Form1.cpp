@@ -45,10 +45,11 @@ Form1::Form1(ui::Shell& shell, MovieControl& movie, audio::MixerDevice& mixer, Q
     Picture1->setPalette(QPalette(Qt::black, Qt::black));
     Picture1->setAccessibleName(QStringLiteral("动画"));
 
-    QWidget* view = movie_.view();
-    view->setParent(Picture1);
-    view->setAccessibleName(QStringLiteral("动画播放"));
-    view->show();
+    if (QWidget* view = movie_.view()) {
+        view->setParent(Picture1);
+        view->setAccessibleName(QStringLiteral("动画播放"));
+        view->show();
+    }
 
     dcButton1 = new ui::DcButton(QStringLiteral("停止"), client);
     dcButton1->setObjectName(QStringLiteral("dcButton1"));
