@@ -4,11 +4,21 @@
 
 namespace audio {
 
+namespace {
+
+// Beyond these a header is damaged rather than unusual; reading such a file would take unbounded buffers.
+constexpr int kLowestRate = 1000;
+constexpr int kHighestRate = 384000;
+constexpr int kMostChannels = 32;
+
+}  // namespace
+
 std::unique_ptr<SoundFile> SoundFile::open(const std::string& path) {
     SF_INFO info{};
     SNDFILE* handle = sf_open(path.c_str(), SFM_READ, &info);
     if (!handle) return nullptr;
-    if (info.samplerate <= 0 || info.channels <= 0 || info.frames < 0 || !info.seekable) {
+    if (info.samplerate < kLowestRate || info.samplerate > kHighestRate || info.channels < 1 ||
+        info.channels > kMostChannels || info.frames < 0 || !info.seekable) {
         sf_close(handle);
         return nullptr;
     }

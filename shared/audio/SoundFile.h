@@ -11,7 +11,8 @@ namespace audio {
 // A recording opened for reading by seeking, in any format libsndfile reads. Samples come as interleaved floats.
 class SoundFile {
 public:
-    // Null when the file is missing, unreadable, not a recording, or cannot seek.
+    // Null when the file is missing, unreadable, not a recording, cannot seek, or claims a rate outside
+    // 1000 to 384000 frames a second or more than 32 channels.
     static std::unique_ptr<SoundFile> open(const std::string& path);
 
     ~SoundFile();

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <random>
 
 namespace {
 
@@ -163,6 +164,63 @@ TEST(SpanReaderTest, ARecordingShorterThanItsHeaderSaysEndsWhereItsDataEnds) {
     ASSERT_EQ(samples.size(), 6000u);
     EXPECT_EQ(readSpan(reader, 100, 1000, 100), cliptest::framesOf(samples, 1, 1600, 6000));
     EXPECT_TRUE(readSpan(reader, 500, 1000, 100).empty());
+}
+
+// Recordings cut short or with bytes overwritten, in the header or the data: each either fails to open or
+// gives spans no longer than they were asked for.
+TEST(SpanReaderTest, DamagedRecordingsAreReadSafely) {
+    TempFolder folder;
+    for (const Format& format : {Format{"good.voc", SF_FORMAT_WAV, 1}, Format{"good.flac", SF_FORMAT_FLAC, 2}}) {
+        SCOPED_TRACE(format.name);
+        const auto good = folder / format.name;
+        cliptest::writeRecording(good, 8000, format.channels, 8000, cliptest::countingSample, format.major);
+        std::ifstream in(good, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::mt19937 random(7);
+        int opened = 0;
+        for (int variant = 0; variant < 150; ++variant) {
+            std::string damaged = bytes;
+            if (variant % 3 == 0) {
+                damaged.resize(random() % damaged.size());
+            } else {
+                const std::size_t reach = variant % 3 == 1 ? std::min<std::size_t>(64, damaged.size()) : damaged.size();
+                for (int i = 0; i < 1 + variant % 8; ++i) damaged[random() % reach] = static_cast<char>(random());
+            }
+            const auto path = folder / ("damaged" + std::string(format.name));
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+            auto file = SoundFile::open(path);
+            if (!file) continue;
+            ++opened;
+            SpanReader reader(*file, 8000, std::min(file->channels(), 2), 64);
+            for (const auto& [from, to] : {std::pair{0, 1000}, std::pair{500, 600}, std::pair{900, 5000}}) {
+                const auto out = readSpan(reader, from, to, 100);
+                // No longer than the span asked for, give or take one frame of the recording.
+                const std::int64_t longest = std::int64_t{to - from} * 8 + 8000 / file->rate() + 1;
+                ASSERT_LE(static_cast<std::int64_t>(out.size()), longest * reader.outChannels());
+            }
+        }
+        EXPECT_GT(opened, 0);
+    }
+}
+
+TEST(SoundFileTest, RefusesRecordingsWithAnImpossibleRateOrChannelCount) {
+    TempFolder folder;
+    const auto path = folder / "odd.voc";
+    struct Case { std::uint32_t rate; std::uint16_t channels; bool opens; };
+    for (const Case& c : {Case{8000, 1, true}, Case{384000, 1, true}, Case{999, 1, false},
+                          Case{50'000'000, 1, false}, Case{8000, 33, false}, Case{8000, 0, false}}) {
+        cliptest::writeRecording(path, 8000, 1, 800, cliptest::countingSample);
+        // The WAVE header's channel count sits at byte 22, its rate at byte 24 (both little-endian).
+        std::fstream header(path, std::ios::binary | std::ios::in | std::ios::out);
+        const char channels[2] = {static_cast<char>(c.channels & 0xff), static_cast<char>(c.channels >> 8)};
+        const char rate[4] = {static_cast<char>(c.rate & 0xff), static_cast<char>((c.rate >> 8) & 0xff),
+                              static_cast<char>((c.rate >> 16) & 0xff), static_cast<char>(c.rate >> 24)};
+        header.seekp(22);
+        header.write(channels, 2);
+        header.write(rate, 4);
+        header.close();
+        EXPECT_EQ(SoundFile::open(path) != nullptr, c.opens) << c.rate << " Hz, " << c.channels << " channels";
+    }
 }
 
 TEST(SoundFileTest, OpensNothingButRecordings) {
