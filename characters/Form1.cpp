@@ -1,0 +1,381 @@
+#include "Form1.h"
+
+#include "ChildFont.h"
+#include "CpvSlider.h"
+#include "DcButton.h"
+#include "Form1Artwork.h"
+#include "MciControl.h"
+#include "Rnd.h"
+#include "Shell.h"
+#include "Twips.h"
+#include "clsVolume.h"
+#include "cVolume.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QPainter>
+#include <QToolBar>
+#include <cmath>
+
+namespace vorda {
+
+namespace {
+
+// Colours of the window.
+const QColor darkBlue(0, 0, 128);
+const QColor ink(50, 60, 110);
+const QColor orange(255, 120, 30);
+
+QLabel* makeLabel(const QString& caption, QWidget* parent, qreal points, QColor colour = ink, bool bold = false) {
+    auto* label = new QLabel(caption, parent);
+    label->setFont(ui::childFont(points, bold));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel* makePicture(QWidget* parent, const QString& accessibleName = {}) {
+    auto* picture = new QLabel(parent);
+    picture->setScaledContents(true);
+    if (!accessibleName.isEmpty()) picture->setAccessibleName(accessibleName);
+    return picture;
+}
+
+QFrame* makePanel(QWidget* parent, const QString& name, const QString& style) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(name, style));
+    return panel;
+}
+
+ui::DcButton* makeButton(const QString& caption, QWidget* parent, qreal points = 16) {
+    auto* button = new ui::DcButton(caption, parent);
+    button->setFont(ui::childFont(points, true));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void setName(QObject* object, const char* name) { object->setObjectName(QString::fromLatin1(name)); }
+
+int nearestInt(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer, QWidget* parent)
+    : QWidget(parent), mmc1(mmc1), shell_(shell), rnd_(rnd), voice_{mmc1, shell}, mixer_(mixer) {
+    setWindowTitle(QStringLiteral("Zindle3.0版"));
+    setFont(ui::childFont(14));
+    setMouseTracking(true);
+    buildControls();
+    connectHandlers();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls() {
+    buildToolbar();
+
+    Image1 = makePicture(this, QStringLiteral("课文图片"));
+    Image1->setMouseTracking(true);
+
+    Text1 = new LessonTextBox(this);
+    Text1->setAccessibleName(QStringLiteral("课文"));
+    Text1->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+
+    Picture1 = makePicture(this);
+    Picture2 = makePicture(this);
+    Picture3 = makePicture(this);
+    Picture1->setPixmap(artwork::pointerPicture(artwork::Pointer::WholeLesson));
+    Picture2->setPixmap(artwork::pointerPicture(artwork::Pointer::OneRow));
+    Picture3->setPixmap(artwork::pointerPicture(artwork::Pointer::OneCharacter));
+    Picture4 = makePicture(this);
+    Picture4->setPixmap(artwork::defaultLessonPicture({480, 600}));
+    for (QLabel* hidden : {Picture1, Picture2, Picture3, Picture4}) hidden->hide();
+
+    pic4 = makePanel(this, QStringLiteral("pic4"),
+                     QStringLiteral("background: #fff8e6; border: 4px solid #ff9f1a; border-radius: 18px;"));
+    Label2 = makeLabel(QStringLiteral("请选择课程"), pic4, 16, orange, true);
+    Label2->setAlignment(Qt::AlignCenter);
+    List1 = new QListWidget(pic4);
+    List1->setFont(ui::childFont(16, true));
+    List1->setAccessibleName(QStringLiteral("课程列表"));
+    List1->setStyleSheet(QStringLiteral(
+        "QListWidget { background: #fffef8; border: 2px solid #ffd27a; border-radius: 10px; color: #1d3f8a; }"
+        "QListWidget::item { padding: 2px 8px; }"
+        "QListWidget::item:selected { background: #ffcf5c; color: #8a2b00; border-radius: 8px; }"
+        "QListWidget::item:hover { background: #ffe9a8; }"));
+
+    cpvSlider1 = new ui::CpvSlider(this);
+    cpvSlider1->setMaximum(100);
+    cpvSlider1->setToolTip(QStringLiteral("调节音量"));
+    cpvSlider1->setAccessibleName(QStringLiteral("调节音量"));
+    cpvSlider1->setStyleSheet(QStringLiteral(
+        "QSlider { background: #fff3c4; border: 3px solid #ffb347; border-radius: 12px; padding: 4px 10px; }"
+        "QSlider::groove:horizontal { height: 10px; background: #ffd27a; border-radius: 5px; }"
+        "QSlider::sub-page:horizontal { background: #3fb56b; border-radius: 5px; }"
+        "QSlider::handle:horizontal { background: #ff7a1a; width: 22px; margin: -7px 0; border-radius: 11px; }"));
+
+    Command1 = makeButton(QStringLiteral("暂  停"), this);
+
+    buildHelpPanel();
+    buildQuizPanel();
+
+    for (QWidget* popup : std::initializer_list<QWidget*>{pic4, cpvSlider1, Picture7, pic8}) {
+        // The pointer over a pop-up or a panel is not over the window background.
+        popup->setMouseTracking(true);
+        popup->setAttribute(Qt::WA_NoMousePropagation);
+    }
+
+    setName(Image1, "Image1"), setName(Text1, "Text1"), setName(Picture1, "Picture1"), setName(Picture2, "Picture2");
+    setName(Picture3, "Picture3"), setName(Picture4, "Picture4"), setName(Label2, "Label2"), setName(List1, "List1");
+    setName(cpvSlider1, "cpvSlider1"), setName(Command1, "Command1");
+}
+
+void Form1::buildHelpPanel() {
+    Picture7 = makePanel(this, QStringLiteral("Picture7"),
+                         QStringLiteral("background: #fffaf0; border: 5px solid #ffb347; border-radius: 26px;"));
+    Label4 = makeLabel(QStringLiteral("Zindle  Ver 3.0"), Picture7, 28, orange, true);
+    Label4->setAlignment(Qt::AlignCenter);
+    Label5 = makeLabel(QStringLiteral("    专为幼儿园及小学一年级的小朋友编制，帮助他们认识课文里的汉字。"), Picture7, 15);
+    Label6 = makeLabel(QStringLiteral("    先点“选择课程”选一篇课文，再选“读单个字”、“读一行”或“读全篇”，"
+                                      "然后用鼠标点课文，就会听到朗读。鼠标停在字上，还能看到它的拼音。"),
+                       Picture7, 15);
+    Label7 = makeLabel(QStringLiteral("    点“本课练习”听一个字，再从三个字中选出听到的字，答对了有奖励哦！"), Picture7, 15);
+    for (QLabel* text : {Label5, Label6, Label7}) text->setWordWrap(true);
+    Command6 = makeButton(QStringLiteral("确  定"), Picture7);
+    setName(Picture7, "Picture7"), setName(Label4, "Label4"), setName(Label5, "Label5"), setName(Label6, "Label6");
+    setName(Label7, "Label7"), setName(Command6, "Command6");
+
+    place(Label4, 600, 300, 7800, 800);
+    place(Label5, 600, 1200, 7800, 900);
+    place(Label6, 600, 2100, 7800, 1500);
+    place(Label7, 600, 3700, 7800, 900);
+    place(Command6, 3750, 5000, 1500, 640);
+}
+
+void Form1::buildQuizPanel() {
+    pic8 = makePanel(this, QStringLiteral("pic8"),
+                     QStringLiteral("background: #f4fbff; border: 4px solid #7cc4ff; border-radius: 24px;"));
+    Label10 = makeLabel(QStringLiteral("当前要选的字是什么？"), pic8, 22, orange, true);
+    Label10->setAlignment(Qt::AlignCenter);
+    Label10->setCursor(Qt::PointingHandCursor);
+    const QColor choiceBlue(0, 0, 192);
+    labwordA = makeLabel(QString(), pic8, 60, choiceBlue, true);
+    labwordB = makeLabel(QString(), pic8, 60, choiceBlue, true);
+    labwordC = makeLabel(QString(), pic8, 60, choiceBlue, true);
+    LabpinyinA = makeLabel(QString(), pic8, 20, ink, true);
+    LabpinyinB = makeLabel(QString(), pic8, 20, ink, true);
+    LabpinyinC = makeLabel(QString(), pic8, 20, ink, true);
+    for (QLabel* centred : {labwordA, labwordB, labwordC, LabpinyinA, LabpinyinB, LabpinyinC})
+        centred->setAlignment(Qt::AlignCenter);
+    for (QLabel* choice : {labwordA, labwordB, labwordC}) {
+        choice->setMouseTracking(true);
+        choice->setCursor(Qt::PointingHandCursor);
+        choice->setStyleSheet(QStringLiteral("background: #ffffff; border: 3px solid #ffd27a; border-radius: 16px;"));
+    }
+    labwordA->setAccessibleName(QStringLiteral("第一个字"));
+    labwordB->setAccessibleName(QStringLiteral("第二个字"));
+    labwordC->setAccessibleName(QStringLiteral("第三个字"));
+    Image4 = makePicture(pic8, QStringLiteral("再听一遍"));
+    Image5 = makePicture(pic8, QStringLiteral("再听一遍"));
+    Image6 = makePicture(pic8, QStringLiteral("再听一遍"));
+    Image4->setPixmap(artwork::listenPicture(96, 0));
+    Image5->setPixmap(artwork::listenPicture(96, 1));
+    Image6->setPixmap(artwork::listenPicture(96, 2));
+    for (QLabel* image : {Image4, Image5, Image6}) {
+        image->setMouseTracking(true);
+        image->setCursor(Qt::PointingHandCursor);
+    }
+    Label13 = makeLabel(QStringLiteral("已答题"), pic8, 15, ink, true);
+    Laball = makeLabel(QStringLiteral("0"), pic8, 18, QColor(40, 70, 160), true);
+    Label14 = makeLabel(QStringLiteral("正 确"), pic8, 15, ink, true);
+    Labright = makeLabel(QStringLiteral("0"), pic8, 18, QColor(30, 140, 70), true);
+    Label15 = makeLabel(QStringLiteral("错 误"), pic8, 15, ink, true);
+    Labwrong = makeLabel(QStringLiteral("0"), pic8, 18, QColor(220, 60, 60), true);
+    ImgJiangLi_1 = makePicture(pic8);
+    ImgJiangLi_2 = makePicture(pic8);
+    ImgJiangLi_3 = makePicture(pic8);
+    ImgJiangLi_4 = makePicture(pic8);
+    ImgJiangLi_5 = makePicture(pic8);
+    ImgJiangLi_6 = makePicture(pic8);
+    ImgShu = makePicture(pic8, QStringLiteral("奖励图片"));
+    dcButton5 = makeButton(QStringLiteral("开始"), pic8, 18);
+    exitcheck = makeButton(QStringLiteral("退 出"), pic8, 18);
+
+    setName(pic8, "pic8"), setName(Label10, "Label10"), setName(labwordA, "labwordA"), setName(labwordB, "labwordB");
+    setName(labwordC, "labwordC"), setName(LabpinyinA, "LabpinyinA"), setName(LabpinyinB, "LabpinyinB");
+    setName(LabpinyinC, "LabpinyinC"), setName(Image4, "Image4"), setName(Image5, "Image5"), setName(Image6, "Image6");
+    setName(Label13, "Label13"), setName(Laball, "Laball"), setName(Label14, "Label14"), setName(Labright, "Labright");
+    setName(Label15, "Label15"), setName(Labwrong, "Labwrong"), setName(ImgShu, "ImgShu");
+    setName(dcButton5, "dcButton5"), setName(exitcheck, "exitcheck");
+    const std::array<QLabel*, 6> badges = {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3,
+                                           ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6};
+    for (int i = 0; i < 6; ++i) {
+        badges[i]->setObjectName(QStringLiteral("ImgJiangLi_%1").arg(i + 1));
+        badges[i]->setPixmap(artwork::badge(i + 1, 96));
+        badges[i]->hide();
+    }
+}
+
+void Form1::connectHandlers() {
+    connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_Click);
+    connect(Command1, &ui::DcButton::clicked, this, &Form1::Command1_Click);
+    connect(Command6, &ui::DcButton::clicked, this, &Form1::Command6_Click);
+    connect(cpvSlider1, &ui::CpvSlider::Change, this, &Form1::cpvSlider1_Change);
+    Image1->installEventFilter(this);
+    Text1->viewport()->installEventFilter(this);
+}
+
+void Form1::Form_Load() {
+    rnd_.seedFromClock();
+    const QSize screen = shell_.screenTwips();
+    const double W = screen.width(), H = screen.height();
+    const ui::Twips twips(shell_.twipsPerPixel());
+    resize(twips.toPixels(W), twips.toPixels(H));
+
+    createMixerVolume();
+    setSliderFromMixer();
+    cpvSlider1->hide();
+
+    // The design sizes of the toolbar, the text and the picture follow the screen, so that the lesson
+    // text stays large on a small screen and the picture fits beside it.
+    Toolbar1->setIconSize(QSize(1, 1) * std::clamp(twips.toPixels(H) / 20, 32, 54));
+    place(Toolbar1, 0, 0, W, twips.toTwips(Toolbar1->sizeHint().height()));
+    place(Text1, 0, 0, std::round(W * 0.6), std::round(H * 0.6));
+    place(Image1, 0, 0, std::round(W * 0.3), std::round(std::min(W * 0.3 * 1.25, H * 0.6)));
+    Image1->setPixmap(artwork::welcomePicture(Image1->size()));
+    layOutTextAndPicture();
+
+    checkORstudy = false;
+    readword = readOneWord;
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Picture1, Picture2, Picture3, pic4, cpvSlider1, Picture7})
+        hidden->hide();
+    enableButtons({"lianxi", "readornot", "readword", "readline", "readall"}, false);
+
+    place(pic8, leftOf(Text1), topOf(Text1), widthOf(Text1), heightOf(Text1));
+    pic8->hide();
+
+    openSpeakerVolume();
+    openLessons();
+    speaking = false;
+    openvoice(mmc1, shell_.dataPath(QStringLiteral("\\voice\\voice.voc")));
+    installTextFilter();
+    setReadingMode(readOneWord, Picture3);
+    setPointerImages();
+
+    // Pop-ups and panels that depend on the screen only.
+    place(pic4, 0, 0, 3900, std::min(7800.0, H * 0.7));
+    place(Label2, 150, 150, widthOf(pic4) - 300, 600);
+    place(List1, 150, 800, widthOf(pic4) - 300, heightOf(pic4) - 950);
+    place(cpvSlider1, 0, 0, 3300, 600);
+    place(Picture7, 0, 0, 9000, 6000);
+    place(Command1, leftOf(Text1) + widthOf(Text1) - 1800, topOf(Text1) + heightOf(Text1) + 150, 1500, 620);
+    const double pw = widthOf(pic8), ph = heightOf(pic8);
+    place(Label10, 0, ph * 0.04, pw, ph * 0.1);
+    const QList<QLabel*> choices = {labwordA, labwordB, labwordC};
+    const QList<QLabel*> pinyins = {LabpinyinA, LabpinyinB, LabpinyinC};
+    const QList<QLabel*> images = {Image4, Image5, Image6};
+    const double side = std::min(pw * 0.2, ph * 0.3);
+    for (int i = 0; i < 3; ++i) {
+        const double left = pw * (0.1 + 0.3 * i) + (pw * 0.2 - side) / 2;
+        place(images[i], left + side * 0.25, ph * 0.16, side * 0.5, side * 0.5);
+        place(choices[i], left, ph * 0.18 + side * 0.55, side, side);
+        place(pinyins[i], left - side * 0.25, ph * 0.2 + side * 1.55, side * 1.5, ph * 0.08);
+    }
+    const double countTop = ph * 0.72;
+    const QList<QLabel*> captions = {Label13, Label14, Label15};
+    const QList<QLabel*> counts = {Laball, Labright, Labwrong};
+    for (int i = 0; i < 3; ++i) {
+        place(captions[i], pw * 0.06, countTop + i * ph * 0.07, pw * 0.14, ph * 0.065);
+        place(counts[i], pw * 0.2, countTop + i * ph * 0.07, pw * 0.1, ph * 0.065);
+    }
+    const std::array<QLabel*, 6> badges = {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3,
+                                           ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6};
+    const double badgeSide = std::min(pw * 0.06, ph * 0.08);
+    for (int i = 0; i < 6; ++i) place(badges[i], pw * 0.33 + i * badgeSide * 1.1, countTop, badgeSide, badgeSide);
+    place(ImgShu, pw * 0.74, ph * 0.62, pw * 0.2, ph * 0.3);
+    place(dcButton5, pw * 0.33, ph * 0.86, pw * 0.14, ph * 0.09);
+    place(exitcheck, pw * 0.52, ph * 0.86, pw * 0.14, ph * 0.09);
+}
+
+void Form1::layOutTextAndPicture() {
+    const double W = windowWidth(), H = windowHeight();
+    const double textLeft = std::nearbyint((W - widthOf(Image1) - widthOf(Text1)) / 2);
+    const double textTop = H - heightOf(Toolbar1) - heightOf(Text1) < 0 ? heightOf(Toolbar1) + 10
+                                                                         : (H - heightOf(Text1)) / 3;
+    place(Text1, textLeft < 0 ? 0 : textLeft, textTop);
+    Text1->hide();
+    const double imageLeft = W - widthOf(Image1) > 0 ? (W - widthOf(Image1)) / 2 : (W - widthOf(Image1) / 2) / 2;
+    const double imageTop = H - heightOf(Image1) > 0 ? (H - heightOf(Image1)) / 2 : (H - heightOf(Image1) / 2) / 2;
+    place(Image1, imageLeft, imageTop);
+    picwidth = nearestInt(widthOf(Image1));
+    picheight = nearestInt(heightOf(Image1));
+    Image1->show();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void Form1::Form_Unload() {
+    mmc1.setCommand("close");
+    restorePointerImages();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient background(0, 0, 0, QWidget::height());
+    background.setColorAt(0, QColor(255, 248, 220));
+    background.setColorAt(1, QColor(210, 240, 255));
+    painter.fillRect(rect(), background);
+    if (!Text1->isHidden()) {
+        // A sheet of paper behind the lesson text.
+        painter.setPen(QPen(QColor(255, 196, 110), 4));
+        painter.setBrush(QColor(255, 255, 250));
+        painter.drawRoundedRect(QRectF(Text1->geometry()).adjusted(-12, -12, 12, 12), 24, 24);
+    }
+}
+
+void Form1::place(QWidget* widget, double leftTwips, double topTwips, double widthTwips, double heightTwips) {
+    twipsRects_[widget] = QRectF(leftTwips, topTwips, widthTwips, heightTwips);
+    widget->setGeometry(ui::Twips(shell_.twipsPerPixel()).toPixels(leftTwips, topTwips, widthTwips, heightTwips));
+}
+
+void Form1::place(QWidget* widget, double leftTwips, double topTwips) {
+    place(widget, leftTwips, topTwips, widthOf(widget), heightOf(widget));
+}
+
+QRectF Form1::twipsRect(const QWidget* widget) const {
+    const auto found = twipsRects_.find(widget);
+    if (found != twipsRects_.end()) return found->second;
+    const ui::Twips twips(shell_.twipsPerPixel());
+    const QRect px = widget->geometry();
+    return {twips.toTwips(px.x()), twips.toTwips(px.y()), twips.toTwips(px.width()), twips.toTwips(px.height())};
+}
+
+double Form1::leftOf(const QWidget* widget) const { return twipsRect(widget).left(); }
+double Form1::topOf(const QWidget* widget) const { return twipsRect(widget).top(); }
+double Form1::widthOf(const QWidget* widget) const { return twipsRect(widget).width(); }
+double Form1::heightOf(const QWidget* widget) const { return twipsRect(widget).height(); }
+double Form1::windowWidth() const { return ui::Twips(shell_.twipsPerPixel()).toTwips(width()); }
+double Form1::windowHeight() const { return ui::Twips(shell_.twipsPerPixel()).toTwips(height()); }
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1->viewport()) return textEvent(event);
+    if (watched == Image1) {
+        if (event->type() == QEvent::MouseMove) Image1_MouseMove();
+        return false;
+    }
+    return toolbarEvent(watched, event);
+}
+
+}  // namespace vorda

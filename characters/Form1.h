@@ -1,0 +1,193 @@
+#pragma once
+
+#include "Form1TextView.h"
+#include "LessonLoader.h"
+#include "ReadingState.h"
+#include "Speaking.h"
+
+#include <QCursor>
+#include <QHash>
+#include <QIcon>
+#include <QRectF>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QToolBar;
+
+namespace audio {
+class MciControl;
+class MixerDevice;
+class cVolume;
+class clsVolume;
+}
+namespace ui {
+class CpvSlider;
+class DcButton;
+class Rnd;
+class Shell;
+}
+
+namespace vorda {
+
+class TextWndProc;
+
+// The character trainer's window: the toolbar with its pop-ups, the lesson text and picture, the help panel
+// and the place of the quiz panel. Speaking runs inside the handlers and pumps window events between clips,
+// so handlers nest; the flags of ReadingState keep them in order.
+class Form1 : public QWidget, public ReadingState {
+    Q_OBJECT
+public:
+    Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer,
+          QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The start-up sequence: full screen, layout, volume, the lesson list, the voice file, the text filter
+    // and the pointer images.
+    void Form_Load();
+    // Shut-down: closes the clip player and gives the pointer back.
+    void Form_Unload();
+
+    // Window state.
+    bool checkORstudy = false;
+    bool introplaying = false;
+    float toolbarx = 0;
+    float toolbary = 0;
+    std::int32_t picwidth = 0;
+    std::int32_t picheight = 0;
+    bool helptextvisible = false;
+    std::int32_t helppicleft = 0;
+    std::int32_t helppictop = 0;
+    std::int16_t hang = 0;
+    std::int32_t volmin = 0;
+
+    // The lesson database and the lists of the current lesson.
+    LessonLoader lessons;
+
+    // Controls, under their own names.
+    QToolBar* Toolbar1;
+    // Images of the toolbar buttons, numbered from 1: ImageList1[0] is image 1.
+    std::vector<QIcon> ImageList1;
+    QFrame* pic4;
+    QLabel* Label2;
+    QListWidget* List1;
+    LessonTextBox* Text1;
+    QLabel* Image1;
+    QLabel *Picture1, *Picture2, *Picture3, *Picture4;
+    QFrame* Picture7;
+    QLabel *Label4, *Label5, *Label6, *Label7;
+    ui::DcButton* Command6;
+    ui::CpvSlider* cpvSlider1;
+    ui::DcButton* Command1;
+    // The quiz panel and its controls.
+    QFrame* pic8;
+    QLabel* Label10;
+    QLabel *labwordA, *labwordB, *labwordC;
+    QLabel *LabpinyinA, *LabpinyinB, *LabpinyinC;
+    QLabel *Image4, *Image5, *Image6;
+    QLabel *Label13, *Laball, *Label14, *Labright, *Label15, *Labwrong;
+    QLabel *ImgJiangLi_1, *ImgJiangLi_2, *ImgJiangLi_3, *ImgJiangLi_4, *ImgJiangLi_5, *ImgJiangLi_6;
+    QLabel* ImgShu;
+    ui::DcButton* dcButton5;
+    ui::DcButton* exitcheck;
+    audio::MciControl& mmc1;
+
+    // quiz members
+
+    // A toolbar button, found by its key ("xuanke", "readword", ..., "quit").
+    QAction* Buttons(const QString& key) const;
+    // Sets a button's image to image index of ImageList1.
+    void setButtonImage(const QString& key, int index);
+    int buttonImage(const QString& key) const;
+
+    // Handlers, named after their events. Pointer positions are in twips relative to the control.
+    void Toolbar1_ButtonClick(const QString& key);
+    void Toolbar1_MouseDown(float x, float y);
+    void Toolbar1_MouseMove(float x, float y);
+    void Form_MouseMove();
+    void Image1_MouseMove();
+    void List1_Click();
+    void Command1_Click();
+    void Command6_Click();
+    void cpvSlider1_Change(int value);
+    void Text1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
+    void Text1_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
+    void startquiz();
+
+    void showhelp();
+    // The pick around a GBK byte position of the lesson text; selects it unless a speech is running.
+    QString GetWord(LessonTextBox* txt, std::int16_t pos);
+    // Plays one clip of the voice file through mmc1 (nine tenths of duration waited out).
+    void playclip(std::int32_t from, std::int32_t to, std::int32_t duration);
+
+    // The right-button filter of Text1 (textwndproc); installing it again changes nothing.
+    void installTextFilter();
+    bool textFilterInstalled() const { return textwndproc_ != nullptr; }
+    int textFilterInstalls() const { return textFilterInstalls_; }
+    // The pointer shapes over the toolbar and the lesson list (animated when their files load).
+    const QCursor& toolbarcursor() const { return toolbarcursor_; }
+    const QCursor& listcursor() const { return listcursor_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildControls();
+    void buildToolbar();
+    void buildHelpPanel();
+    void buildQuizPanel();
+    void connectHandlers();
+    void layOutTextAndPicture();
+    void closePopups();
+    void enableButtons(std::initializer_list<const char*> keys, bool enabled);
+    void showLesson(const LessonView& view);
+    void openLessons();
+    void setReadingMode(std::int16_t mode, QLabel* pointer);
+    void setPointerImages();
+    void restorePointerImages();
+    bool toolbarEvent(QObject* watched, QEvent* event);
+    bool textEvent(QEvent* event);
+
+    // The read-aloud switch and the volume slider against the system mixer.
+    void createMixerVolume();
+    void setSliderFromMixer();
+    void openSpeakerVolume();
+    void showReadAloud(bool on);
+    void toggleReadAloud();
+
+    // Positions in twips: place() sets a control's left, top, width and height; the others read them back.
+    void place(QWidget* widget, double left, double top, double width, double height);
+    void place(QWidget* widget, double left, double top);
+    QRectF twipsRect(const QWidget* widget) const;
+    double leftOf(const QWidget* widget) const;
+    double topOf(const QWidget* widget) const;
+    double widthOf(const QWidget* widget) const;
+    double heightOf(const QWidget* widget) const;
+    double windowWidth() const;
+    double windowHeight() const;
+
+    ui::Shell& shell_;
+    ui::Rnd& rnd_;
+    Voice voice_;
+    audio::MixerDevice& mixer_;
+    std::unique_ptr<audio::cVolume> mixerVolume_;
+    std::unique_ptr<audio::clsVolume> speakerVolume_;
+    QHash<QString, QAction*> buttons_;
+    QHash<QString, int> buttonImages_;
+    TextWndProc* textwndproc_ = nullptr;
+    int textFilterInstalls_ = 0;
+    QCursor toolbarcursor_;
+    QCursor listcursor_;
+    std::unordered_map<const QWidget*, QRectF> twipsRects_;
+};
+
+}  // namespace vorda

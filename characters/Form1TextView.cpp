@@ -1,0 +1,115 @@
+#include "Form1TextView.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace vorda {
+
+LessonTextBox::LessonTextBox(QWidget* parent) : QTextEdit(parent) {
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    viewport()->setMouseTracking(true);
+    setMouseTracking(true);
+    // The highlight shows the pick and the spoken character whether or not the box has the focus.
+    QPalette palette = this->palette();
+    for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    setPalette(palette);
+    setLessonText(QString());
+}
+
+void LessonTextBox::setLessonText(const QString& text) {
+    gbk_ = GbkText(text);
+    // The document holds one block separator where the text has CR LF, a lone CR or a lone LF.
+    const int units = static_cast<int>(text.size());
+    docOfUnit_.assign(static_cast<size_t>(units) + 1, 0);
+    unitOfDoc_.clear();
+    int doc = 0;
+    for (int unit = 0; unit < units;) {
+        const bool crlf = text.at(unit) == QLatin1Char('\r') && unit + 1 < units && text.at(unit + 1) == QLatin1Char('\n');
+        const int width = crlf ? 2 : 1;
+        for (int k = 0; k < width; ++k) docOfUnit_[static_cast<size_t>(unit + k)] = doc;
+        unitOfDoc_.push_back(unit);
+        ++doc;
+        unit += width;
+    }
+    docOfUnit_[static_cast<size_t>(units)] = doc;
+    unitOfDoc_.push_back(units);
+
+    selStart_ = 0;
+    selLength_ = 0;
+    setPlainText(text);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    document()->setDefaultTextOption(option);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+}
+
+int LessonTextBox::docOfUnit(int unit) const {
+    return docOfUnit_[static_cast<size_t>(std::clamp(unit, 0, static_cast<int>(docOfUnit_.size()) - 1))];
+}
+
+int LessonTextBox::unitOfDoc(int doc) const {
+    return unitOfDoc_[static_cast<size_t>(std::clamp(doc, 0, static_cast<int>(unitOfDoc_.size()) - 1))];
+}
+
+std::int32_t LessonTextBox::charFromPos(std::int32_t packedPoint) const {
+    const auto bits = static_cast<std::uint32_t>(packedPoint);
+    const QPointF point(static_cast<double>(static_cast<std::int16_t>(bits & 0xFFFFu)) + horizontalScrollBar()->value(),
+                        static_cast<double>(static_cast<std::int16_t>(bits >> 16)) + verticalScrollBar()->value());
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    int lineBefore = 0;
+    int docPos = 0;
+    int line = 0;
+    bool placed = false;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QRectF box = layout->blockBoundingRect(block);
+        const QTextLayout* text = block.layout();
+        const int lines = text ? text->lineCount() : 0;
+        const bool lastBlock = !block.next().isValid();
+        if (lines > 0 && (point.y() < box.bottom() || lastBlock)) {
+            int index = 0;
+            while (index + 1 < lines && point.y() - box.top() >= text->lineAt(index).rect().bottom()) ++index;
+            const QTextLine visual = text->lineAt(index);
+            docPos = block.position() + visual.xToCursor(point.x() - box.left(), QTextLine::CursorOnCharacter);
+            line = lineBefore + index;
+            placed = true;
+            break;
+        }
+        lineBefore += lines;
+    }
+    if (!placed) docPos = document()->characterCount() - 1;
+    const int byte = gbk_.byteOfUnit(unitOfDoc(docPos));
+    return static_cast<std::int32_t>((static_cast<std::uint32_t>(line & 0xFFFF) << 16) |
+                                     static_cast<std::uint32_t>(byte & 0xFFFF));
+}
+
+void LessonTextBox::selectBytes(int first, int last) {
+    const int start = gbk_.unitOfByte(first);
+    select(start, gbk_.unitOfByte(last) - start);
+}
+
+void LessonTextBox::select(int start, int length) {
+    selStart_ = start;
+    selLength_ = length;
+    QTextCursor cursor(document());
+    cursor.setPosition(docOfUnit(start));
+    cursor.setPosition(docOfUnit(start + length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void LessonTextBox::takeFocus() { setFocus(Qt::OtherFocusReason); }
+
+}  // namespace vorda

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Picking.h"
+#include "Speaking.h"
+
+#include <QTextEdit>
+#include <cstdint>
+#include <vector>
+
+namespace vorda {
+
+// The lesson text box Text1: a read-only, centred text view that keeps the text exactly as given (CR LF line
+// ends included) and answers in the positions that picking and highlighting use: GBK bytes and visual lines
+// for the character under a point, characters and bytes for selections.
+class LessonTextBox : public QTextEdit, public MarkableText {
+    Q_OBJECT
+public:
+    explicit LessonTextBox(QWidget* parent = nullptr);
+
+    void setLessonText(const QString& text);
+    QString text() const override { return gbk_.text(); }
+    const GbkText& gbk() const { return gbk_; }
+
+    // Character from point: the point in pixels relative to the box, packed as y * 65536 + x; the answer holds
+    // the byte position of the character under it (or nearest to it) in the low 16 bits and its 0-based visual
+    // line in the high 16 bits.
+    std::int32_t charFromPos(std::int32_t packedPoint) const;
+    // Selects bytes [first, last).
+    void selectBytes(int first, int last);
+    void select(int start, int length) override;
+    void takeFocus() override;
+
+    // The last selection made, in characters of the text.
+    int selectionStart() const { return selStart_; }
+    int selectionLength() const { return selLength_; }
+
+private:
+    int docOfUnit(int unit) const;
+    int unitOfDoc(int doc) const;
+
+    GbkText gbk_{QString()};
+    std::vector<int> docOfUnit_;
+    std::vector<int> unitOfDoc_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+}  // namespace vorda

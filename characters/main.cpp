@@ -1,0 +1,24 @@
+#include "AlsaMixer.h"
+#include "ChildFont.h"
+#include "Form1.h"
+#include "MciControl.h"
+#include "QtShell.h"
+#include "Rnd.h"
+#include "SdlAudioEngine.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ui::useChildFont();
+    ui::QtShell shell;
+    ui::ClockRnd rnd;
+    audio::SdlAudioEngine engine;
+    audio::MciControl mmc1(engine);
+    audio::AlsaMixer mixer;
+    vorda::Form1 form(shell, rnd, mmc1, mixer);
+    // The window is up before start-up runs, so a notice about the lesson database appears over it.
+    form.showFullScreen();
+    form.Form_Load();
+    return app.exec();
+}
