@@ -44,7 +44,8 @@ void SdlAudioEngine::openDevice() {
     wanted.callback = &SdlAudioEngine::audioCallback;
     wanted.userdata = this;
     // Without a rate of its own the engine takes the device's native rate and converts the recording itself.
-    const int allowed = SDL_AUDIO_ALLOW_SAMPLES_CHANGE | (options_.deviceRate > 0 ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    const int allowed =
+        SDL_AUDIO_ALLOW_SAMPLES_CHANGE | (options_.deviceRate > 0 ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     SDL_AudioSpec obtained{};
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, allowed);
     if (device == 0) return;
