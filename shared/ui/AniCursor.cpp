@@ -14,6 +14,7 @@ namespace {
 constexpr std::uint32_t maxFrames = 1024;
 constexpr std::uint32_t maxSteps = 4096;
 constexpr int maxSide = 256;
+constexpr qsizetype maxPixels = 4 * 1024 * 1024;  // all frames together: 64 frames of the largest size
 constexpr std::uint32_t iconFlag = 0x1;  // frames are ICO/CUR data, not bare bitmaps
 
 class Bytes {
@@ -170,9 +171,13 @@ std::optional<std::vector<AniFrame>> readAni(const QByteArray& data) {
         return std::nullopt;
 
     std::vector<AniFrame> frames;
+    qsizetype pixels = 0;
     for (const QByteArray& icon : parts->icons) {
         auto frame = readIcon(icon);
         if (!frame)
+            return std::nullopt;
+        pixels += static_cast<qsizetype>(frame->image.width()) * frame->image.height();
+        if (pixels > maxPixels)
             return std::nullopt;
         frames.push_back(*frame);
     }

@@ -203,6 +203,18 @@ TEST(ReadAni, ARiffLengthPastTheEndOfTheFileIsForgiven) {
     EXPECT_EQ(frames->size(), 3u);
 }
 
+TEST(ReadAni, ManyLargestFramesAreReadButNotWithoutEnd) {
+    const QByteArray largest = iconFile(filled(Qt::cyan, 256), {128, 128});
+    AniBuilder ani;
+    ani.icons.assign(64, largest);
+    const auto frames = readAni(ani.build());
+    ASSERT_TRUE(frames);
+    EXPECT_EQ(frames->size(), 64u);
+    EXPECT_EQ(frames->back().image.size(), QSize(256, 256));
+    ani.icons.push_back(largest);
+    EXPECT_FALSE(readAni(ani.build()));
+}
+
 TEST(ReadAni, EveryTruncationIsRefused) {
     AniBuilder ani = threeColours();
     ani.sequence = std::vector<std::uint32_t>{0, 1, 2};
