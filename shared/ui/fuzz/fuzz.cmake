@@ -7,7 +7,7 @@ if(UI_CLANGXX)
     SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fuzz
     BINARY_DIR ${ani_fuzz_bin}
     CMAKE_ARGS -DCMAKE_CXX_COMPILER=${UI_CLANGXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
-               -DUI_DIR=${CMAKE_CURRENT_SOURCE_DIR} -G Ninja
+               -DUI_DIR=${CMAKE_CURRENT_SOURCE_DIR}
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
     BUILD_BYPRODUCTS ${ani_fuzz_bin}/ani_cursor_fuzzer)
