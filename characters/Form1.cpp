@@ -3,6 +3,7 @@
 #include "ChildFont.h"
 #include "CpvSlider.h"
 #include "DcButton.h"
+#include "AnimatedCursor.h"
 #include "Form1Artwork.h"
 #include "MciControl.h"
 #include "Rnd.h"

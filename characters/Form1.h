@@ -5,7 +5,6 @@
 #include "ReadingState.h"
 #include "Speaking.h"
 
-#include <QCursor>
 #include <QHash>
 #include <QIcon>
 #include <QRectF>
@@ -28,6 +27,7 @@ class cVolume;
 class clsVolume;
 }
 namespace ui {
+class AnimatedCursor;
 class CpvSlider;
 class DcButton;
 class Rnd;
@@ -130,9 +130,9 @@ public:
     void installTextFilter();
     bool textFilterInstalled() const { return textwndproc_ != nullptr; }
     int textFilterInstalls() const { return textFilterInstalls_; }
-    // The pointer shapes over the toolbar and the lesson list (animated when their files load).
-    const QCursor& toolbarcursor() const { return toolbarcursor_; }
-    const QCursor& listcursor() const { return listcursor_; }
+    // The animated pointers over the toolbar and over the lesson list; null when their file could not be read.
+    const ui::AnimatedCursor* toolbarcursor() const { return toolbarcursor_.get(); }
+    const ui::AnimatedCursor* listcursor() const { return listcursor_.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -185,8 +185,8 @@ private:
     QHash<QString, int> buttonImages_;
     TextWndProc* textwndproc_ = nullptr;
     int textFilterInstalls_ = 0;
-    QCursor toolbarcursor_;
-    QCursor listcursor_;
+    std::unique_ptr<ui::AnimatedCursor> toolbarcursor_;
+    std::unique_ptr<ui::AnimatedCursor> listcursor_;
     std::unordered_map<const QWidget*, QRectF> twipsRects_;
 };
 
