@@ -1,0 +1,40 @@
+# The Debian package of the whole suite, made by CPack from the install rules (./dev package).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${SUITE_NAME})
+set(CPACK_PACKAGE_VERSION 3.0.0)
+set(CPACK_PACKAGE_VENDOR Quenby)
+set(CPACK_PACKAGE_CONTACT "Quenby Learning Suite <suite@quenby.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learning programs for young Chinese-speaking children")
+set(CPACK_PACKAGE_DESCRIPTION
+"Three desktop learning programs for children of kindergarten and first-grade age, with a Chinese user interface:
+kalvo (幼儿加减法练习), an arithmetic trainer that reads every problem aloud and praises right answers;
+vorda (Zindle3.0版), a character trainer that reads first-grade lessons aloud character by character, shows
+pinyin and runs a listening quiz; and Pimbra (Pimbra2.0版), a pinyin trainer with an animated movie for each of
+the 60 pinyin items, 16 songs and a game.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+# What is loaded at run time rather than linked: the Qt platform plugins, the web engine's helper process (Flash
+# movies play in it), the ALSA plugin that routes the mixer to PulseAudio or PipeWire, the GStreamer plugins that
+# decode the movies and their sound, and the font.
+set(suite_runtime_packages
+  qt6-qpa-plugins libqt6webenginecore6-bin libasound2-plugins fonts-noto-cjk
+  gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav "gstreamer1.0-pulseaudio | pipewire-audio")
+# The libraries the programs link come from dpkg-shlibdeps, with their versions; without it they are listed here.
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  message(STATUS "dpkg-shlibdeps (package dpkg-dev) is missing: the package lists its libraries without versions")
+  list(PREPEND suite_runtime_packages
+    libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6webenginecore6 libqt6webenginewidgets6
+    libsndfile1 libsdl2-2.0-0 libasound2 libmdb3 libsqlite3-0)
+endif()
+list(JOIN suite_runtime_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, hicolor-icon-theme")
+
+include(CPack)
