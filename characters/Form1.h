@@ -98,7 +98,40 @@ public:
     ui::DcButton* exitcheck;
     audio::MciControl& mmc1;
 
-    // quiz members
+    // The listening quiz (Form1Quiz.cpp). The numbers are 1-based positions in the lesson's wordlist.
+    std::int16_t choice_a = 0, choice_b = 0, choice_c = 0;
+    // The spoken word of the open question; 0 before the first question.
+    std::int16_t target = 0;
+    // A left release on a choice counts only while cananswer is set; a replay runs only while canrepeat is.
+    bool cananswer = true;
+    bool canrepeat = true;
+    std::int32_t answerall = 0, answerright = 0, answerwrong = 0;
+    // The reward picture last chosen.
+    QString jianglitupath;
+
+    void newquestion();
+    void praise();
+    void jiangli();
+    void resetscore();
+    void replayquestion();
+    // Press, move and release on the choice labwordA, labwordB or labwordC.
+    void labword_MouseDown(QLabel* choice);
+    void labword_MouseMove(QLabel* choice);
+    void labword_MouseUp(QLabel* choice, Qt::MouseButton button);
+    // The pointer over Image4, Image5, Image6 or pic8: every choice back to its normal colour.
+    void quizPanel_MouseMove();
+    void dcButton5_Click();
+    void exitcheck_Click();
+
+private:
+    // Connects the quiz panel's controls to their handlers, once, when the quiz first opens.
+    void connectQuizHandlers();
+    void playWordClip(std::int16_t number);
+    std::int16_t choiceNumber(const QLabel* choice) const;
+    bool showRewardPicture(const QString& path);
+    bool quizConnected_ = false;
+
+public:
 
     // A toolbar button, found by its key ("xuanke", "readword", ..., "quit").
     QAction* Buttons(const QString& key) const;
