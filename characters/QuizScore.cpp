@@ -2,15 +2,6 @@
 
 namespace vorda {
 
-void countAnswer(QuizCounts& counts, bool right) {
-    counts.answerall += 1;
-    if (right) {
-        counts.answerright += 1;
-    } else {
-        counts.answerwrong += 1;
-    }
-}
-
 Reward rewardFor(const QuizCounts& counts) {
     const std::int64_t net = std::int64_t{counts.answerright} - counts.answerwrong;
     std::int64_t level = net / kRewardSteps;

@@ -26,9 +26,6 @@ struct Reward {
     std::optional<int> pictureStep;
 };
 
-// Counts one answer.
-void countAnswer(QuizCounts& counts, bool right);
-
 // The rewards for the net score (right minus wrong answers): the level is the net score divided by 31
 // rounded down, the step the remainder with the sign of the net score. Levels 0 to 6 set the badges; a
 // negative level or one above 6 leaves them. A step from 0 to 30 picks the picture; a negative one leaves it.

@@ -4,16 +4,6 @@
 
 using namespace vorda;
 
-TEST(QuizScore, CountsAnswers) {
-    QuizCounts counts;
-    countAnswer(counts, true);
-    countAnswer(counts, false);
-    countAnswer(counts, true);
-    EXPECT_EQ(counts.answerall, 3);
-    EXPECT_EQ(counts.answerright, 2);
-    EXPECT_EQ(counts.answerwrong, 1);
-}
-
 TEST(QuizScore, RewardsByNetScore) {
     struct Case {
         std::int32_t right;
