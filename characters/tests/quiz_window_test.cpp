@@ -194,6 +194,25 @@ TEST_F(QuizWindow, OpeningShowsThePanelAndPlaysTheEightClips) {
     EXPECT_EQ(shell.waits(), waits);
 }
 
+TEST_F(QuizWindow, OpeningStopsARunningSpeechAndClosesTheHelpPanel) {
+    start();
+    chooseLesson(QStringLiteral("我的家"));
+    form->Toolbar1_ButtonClick(QStringLiteral("help"));
+    ASSERT_FALSE(form->Picture7->isHidden());
+    form->speaking = true;
+    engine.clear();
+    form->Toolbar1_ButtonClick(QStringLiteral("lianxi"));
+
+    EXPECT_TRUE(form->Picture7->isHidden());
+    EXPECT_FALSE(form->Image1->isHidden());
+    EXPECT_TRUE(form->stopspeak);
+    ASSERT_GE(engine.calls().size(), 2u);
+    EXPECT_EQ(engine.calls()[0].command, "stop");
+    EXPECT_EQ(engine.calls()[1].command, "stop");
+    EXPECT_EQ(plays().size(), kOpeningClips.size());
+    EXPECT_FALSE(form->pic8->isHidden());
+}
+
 TEST_F(QuizWindow, StartDuringTheOpeningSkipsTheRestAndAsks) {
     start();
     chooseLesson(QStringLiteral("我的家"));
