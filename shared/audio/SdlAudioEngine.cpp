@@ -33,6 +33,7 @@ bool SdlAudioEngine::open(const std::string& path) {
 }
 
 void SdlAudioEngine::openDevice() {
+    lastOpenAttempt_ = std::chrono::steady_clock::now();
     if (!audioReady_) return;
     SDL_AudioSpec wanted{};
     wanted.freq = options_.deviceRate > 0 ? options_.deviceRate : file_->rate();
@@ -57,8 +58,38 @@ void SdlAudioEngine::openDevice() {
     SDL_PauseAudioDevice(device_, 0);
 }
 
+bool SdlAudioEngine::deviceLost() const {
+    // The device is never paused once open, so a stopped device is one that SDL has given up on.
+    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
+}
+
+void SdlAudioEngine::closeDevice() {
+    // Closing the device waits for the audio thread, which may be waiting for the mutex: never hold it here.
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    std::lock_guard lock(mutex_);
+    reader_.reset();
+}
+
+void SdlAudioEngine::reviveDevice() {
+    if (device_ != 0 && !deviceLost()) return;
+    if (std::chrono::steady_clock::now() - lastOpenAttempt_ < options_.reopenInterval) return;
+    closeDevice();
+    {
+        std::lock_guard lock(mutex_);
+        state_ = State::Stopped;
+    }
+    // A driver whose sound server went away stays tied to the old connection, and a driver that found no server
+    // at start-up never came up: start the audio subsystem afresh. SDL counts its users, so while another part of
+    // the program holds it this only takes our share back, and the device is opened on the running driver.
+    if (audioReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    openDevice();
+}
+
 void SdlAudioEngine::play(int fromMs, int toMs) {
     if (fromMs >= toMs) return;
+    if (file_) reviveDevice();
     std::lock_guard lock(mutex_);
     if (!reader_) return;
     reader_->start(fromMs, toMs);
@@ -82,12 +113,9 @@ void SdlAudioEngine::pause() {
 }
 
 void SdlAudioEngine::close() {
-    // Closing the device waits for the audio thread, which may be waiting for the mutex: never hold it here.
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    device_ = 0;
+    closeDevice();
     {
         std::lock_guard lock(mutex_);
-        reader_.reset();
         state_ = State::Closed;
     }
     file_.reset();

@@ -16,6 +16,10 @@ namespace audio {
 // audio device. The device stays open, playing silence between spans, while a recording is open, so a span
 // starts within one device period. Without an audio device everything works and nothing is heard.
 //
+// A device can go away while the program runs (the sound server ends or restarts) or be missing from the start.
+// Each "play" then makes one new attempt to open it, at most once per `reopenInterval`, so speech comes back at
+// the next clip once a device is there again, and a machine without sound pays almost nothing per clip.
+//
 // The public methods belong to one thread (the window's); the device's callback runs on SDL's audio thread and
 // shares the span state with them under a mutex.
 class SdlAudioEngine : public AudioEngine {
@@ -23,6 +27,7 @@ public:
     struct Options {
         int deviceRate = 0;    // frames a second asked of the device; 0: the recording's own rate
         int periodFrames = 0;  // frames per device period; 0: 256 up to 24 kHz, 512 above
+        std::chrono::milliseconds reopenInterval{500};  // least time between two attempts to open a device
     };
 
     enum class State { Closed, Stopped, Playing, Paused };
@@ -49,6 +54,8 @@ public:
     State state() const;
     Progress progress() const;
     bool hasDevice() const { return device_ != 0; }
+    // True when the open device has stopped working: the sound server went away or the device was removed.
+    bool deviceLost() const;
     // Frames a second of the open device; 0 without one.
     int deviceRate() const;
 
@@ -56,10 +63,13 @@ private:
     static void audioCallback(void* engine, unsigned char* stream, int bytes);
     void fill(float* out, int frames);
     void openDevice();
+    void closeDevice();
+    void reviveDevice();
 
     Options options_;
     bool audioReady_ = false;
     std::uint32_t device_ = 0;
+    std::chrono::steady_clock::time_point lastOpenAttempt_{};
     std::unique_ptr<SoundFile> file_;
 
     mutable std::mutex mutex_;  // guards everything below, shared with the audio thread

@@ -13,5 +13,5 @@ suite_test(NAME clip_span_reader_test
 # SDL2's disk driver writes what the engine hands to the device into a file; each test names its own file.
 suite_test(NAME sdl_audio_engine_test
   SOURCES tests/sdl_audio_engine_test.cpp
-  LIBS audio clip_test_recordings
+  LIBS audio clip_test_recordings PkgConfig::SDL2
   ENV SDL_AUDIODRIVER=disk)

@@ -2,6 +2,7 @@
 #include "SdlAudioEngine.h"
 #include "clip_recordings.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -19,6 +20,7 @@ namespace {
 using audio::SdlAudioEngine;
 using State = SdlAudioEngine::State;
 using cliptest::TempFolder;
+using namespace std::chrono_literals;
 
 constexpr int kRate = 16000;
 
@@ -293,6 +295,119 @@ TEST_F(SdlAudioEngineTest, TheClipPlayerControlDrivesTheEngine) {
     EXPECT_EQ(engine.state(), State::Closed);
 
     EXPECT_EQ(cliptest::sound(heard()), span(3000, 3250));
+}
+
+// SDL's disk driver gives up on a device whose file takes no more data; /dev/full takes none.
+class SdlAudioEngineRecoveryTest : public SdlAudioEngineTest {
+protected:
+    void TearDown() override { setenv("SDL_AUDIODRIVER", "disk", 1); }
+
+    static void noDriver() { setenv("SDL_AUDIODRIVER", "no-such-driver", 1); }
+    static void driverBack() { setenv("SDL_AUDIODRIVER", "disk", 1); }
+    static void deviceFails() { setenv("SDL_DISKAUDIOFILE", "/dev/full", 1); }
+    void deviceBack() const { setenv("SDL_DISKAUDIOFILE", output.c_str(), 1); }
+
+    static SdlAudioEngine::Options retryEvery(std::chrono::milliseconds interval) {
+        return SdlAudioEngine::Options{.reopenInterval = interval};
+    }
+    static void waitForLoss(const SdlAudioEngine& engine) {
+        ASSERT_TRUE(eventually([&] { return engine.deviceLost(); }));
+    }
+};
+
+TEST_F(SdlAudioEngineRecoveryTest, ADeviceMissingAtOpenIsOpenedAtALaterPlay) {
+    noDriver();
+    SdlAudioEngine engine(retryEvery(0ms));
+    ASSERT_TRUE(engine.open(recording.string()));
+    EXPECT_FALSE(engine.hasDevice());
+    engine.play(100, 200);
+    EXPECT_FALSE(engine.hasDevice());
+    EXPECT_EQ(engine.state(), State::Stopped);
+
+    driverBack();
+    engine.play(300, 400);
+    ASSERT_TRUE(engine.hasDevice());
+    EXPECT_FALSE(engine.deviceLost());
+    waitForSpanEnd(engine);
+    engine.close();
+
+    EXPECT_EQ(cliptest::sound(heard()), span(300, 400));
+}
+
+TEST_F(SdlAudioEngineRecoveryTest, AttemptsToOpenADeviceAreSpacedOut) {
+    struct Case { std::chrono::milliseconds interval; bool openedAtPlay; };
+    for (const Case& c : {Case{0ms, true}, Case{1h, false}}) {
+        SCOPED_TRACE(c.interval.count());
+        noDriver();
+        SdlAudioEngine engine(retryEvery(c.interval));
+        ASSERT_TRUE(engine.open(recording.string()));
+        driverBack();
+        engine.play(100, 200);
+        EXPECT_EQ(engine.hasDevice(), c.openedAtPlay);
+        engine.close();
+    }
+}
+
+TEST_F(SdlAudioEngineRecoveryTest, ALostDeviceIsOpenedAgainAtTheNextPlay) {
+    deviceFails();
+    SdlAudioEngine engine(retryEvery(0ms));
+    ASSERT_TRUE(engine.open(recording.string()));
+    ASSERT_TRUE(engine.hasDevice());
+    engine.play(0, 20000);
+    waitForLoss(engine);
+
+    deviceBack();
+    engine.play(500, 600);
+    ASSERT_TRUE(engine.hasDevice());
+    EXPECT_FALSE(engine.deviceLost());
+    EXPECT_EQ(engine.state(), State::Playing);
+    waitForSpanEnd(engine);
+    engine.close();
+
+    EXPECT_EQ(cliptest::sound(heard()), span(500, 600));
+}
+
+TEST_F(SdlAudioEngineRecoveryTest, ALostDeviceStaysClosedUntilTheNextAttemptIsDue) {
+    deviceFails();
+    SdlAudioEngine engine(retryEvery(1h));
+    ASSERT_TRUE(engine.open(recording.string()));
+    waitForLoss(engine);
+    deviceBack();
+    engine.play(500, 600);
+    EXPECT_TRUE(engine.deviceLost());
+    engine.close();
+    EXPECT_FALSE(engine.hasDevice());
+}
+
+// Other parts of a program (the wave input) hold the audio subsystem too: reopening must neither take it from
+// them nor leave a share of it behind.
+TEST_F(SdlAudioEngineRecoveryTest, ReopeningKeepsTheAudioSubsystemsUsersCounted) {
+    for (const bool sharedWithAnother : {true, false}) {
+        SCOPED_TRACE(sharedWithAnother);
+        if (sharedWithAnother) {
+            ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+        }
+        {
+            deviceFails();
+            SdlAudioEngine engine(retryEvery(0ms));
+            ASSERT_TRUE(engine.open(recording.string()));
+            for (int loss = 0; loss < 3; ++loss) {
+                waitForLoss(engine);
+                engine.play(0, 100);
+                ASSERT_TRUE(engine.hasDevice());
+            }
+            deviceBack();
+            waitForLoss(engine);
+            engine.play(700, 800);
+            ASSERT_FALSE(engine.deviceLost());
+            waitForSpanEnd(engine);
+            engine.close();
+        }
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, sharedWithAnother);
+        if (sharedWithAnother) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    EXPECT_EQ(cliptest::sound(heard()), span(700, 800));
 }
 
 }  // namespace
