@@ -247,7 +247,7 @@ void Form1::Form_Load() {
     // text stays large on a small screen and the picture fits beside it.
     Toolbar1->setIconSize(QSize(1, 1) * std::clamp(twips.toPixels(H) / 20, 32, 54));
     place(Toolbar1, 0, 0, W, twips.toTwips(Toolbar1->sizeHint().height()));
-    place(Text1, 0, 0, std::round(W * 0.6), std::round(H * 0.6));
+    place(Text1, 0, 0, std::round(W * 0.6), std::round(H * 0.58));
     place(Image1, 0, 0, std::round(W * 0.3), std::round(std::min(W * 0.3 * 1.25, H * 0.6)));
     Image1->setPixmap(artwork::welcomePicture(Image1->size()));
     layOutTextAndPicture();
@@ -264,10 +264,13 @@ void Form1::Form_Load() {
     openSpeakerVolume();
     openLessons();
     speaking = false;
+    cananswer = true;
+    canrepeat = true;
     openvoice(mmc1, shell_.dataPath(QStringLiteral("\\voice\\voice.voc")));
     installTextFilter();
     setReadingMode(readOneWord, Picture3);
     setPointerImages();
+    resetscore();
 
     // Pop-ups and panels that depend on the screen only.
     place(pic4, 0, 0, 3900, std::min(7800.0, H * 0.7));
@@ -275,7 +278,7 @@ void Form1::Form_Load() {
     place(List1, 150, 800, widthOf(pic4) - 300, heightOf(pic4) - 950);
     place(cpvSlider1, 0, 0, 3300, 600);
     place(Picture7, 0, 0, 9000, 6000);
-    place(Command1, leftOf(Text1) + widthOf(Text1) - 1800, topOf(Text1) + heightOf(Text1) + 150, 1500, 620);
+    place(Command1, leftOf(Text1) + widthOf(Text1) - 1500, topOf(Text1) + heightOf(Text1) + 400, 1500, 620);
     const double pw = widthOf(pic8), ph = heightOf(pic8);
     place(Label10, 0, ph * 0.04, pw, ph * 0.1);
     const QList<QLabel*> choices = {labwordA, labwordB, labwordC};

@@ -70,6 +70,7 @@ void Form1::List1_Click() {
     const LessonSelection selection = lessons.select(itemText);
     if (selection.view) showLesson(*selection.view);
     for (const QString& text : selection.notices) shell_.message(text, notice::title);
+    if (selection.completed) resetscore();
 }
 
 void Form1::showLesson(const LessonView& view) {

@@ -55,6 +55,14 @@ void LessonTextBox::setLessonText(const QString& text) {
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
+    // The empty lines between rows are kept low, so that a whole lesson fits the box in large type.
+    QTextBlockFormat low;
+    low.setLineHeight(40, QTextBlockFormat::ProportionalHeight);
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().isEmpty()) continue;
+        QTextCursor line(block);
+        line.mergeBlockFormat(low);
+    }
 }
 
 int LessonTextBox::docOfUnit(int unit) const {
@@ -69,28 +77,33 @@ std::int32_t LessonTextBox::charFromPos(std::int32_t packedPoint) const {
     const auto bits = static_cast<std::uint32_t>(packedPoint);
     const QPointF point(static_cast<double>(static_cast<std::int16_t>(bits & 0xFFFFu)) + horizontalScrollBar()->value(),
                         static_cast<double>(static_cast<std::int16_t>(bits >> 16)) + verticalScrollBar()->value());
+    // The line under the point is the last visual line that starts at or above it (the empty lines between
+    // rows are lower than their font, so line boxes overlap and cannot be searched by their height).
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    int lineBefore = 0;
-    int docPos = 0;
+    QTextBlock found = document()->begin();
+    int foundIndex = 0;
     int line = 0;
-    bool placed = false;
+    int count = 0;
+    bool first = true;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const QRectF box = layout->blockBoundingRect(block);
         const QTextLayout* text = block.layout();
-        const int lines = text ? text->lineCount() : 0;
-        const bool lastBlock = !block.next().isValid();
-        if (lines > 0 && (point.y() < box.bottom() || lastBlock)) {
-            int index = 0;
-            while (index + 1 < lines && point.y() - box.top() >= text->lineAt(index).rect().bottom()) ++index;
-            const QTextLine visual = text->lineAt(index);
-            docPos = block.position() + visual.xToCursor(point.x() - box.left(), QTextLine::CursorOnCharacter);
-            line = lineBefore + index;
-            placed = true;
-            break;
+        if (!text) continue;
+        for (int index = 0; index < text->lineCount(); ++index, ++count) {
+            const double top = text->position().y() + text->lineAt(index).y();
+            if (first || top <= point.y()) {
+                found = block;
+                foundIndex = index;
+                line = count;
+                first = false;
+            }
         }
-        lineBefore += lines;
     }
-    if (!placed) docPos = document()->characterCount() - 1;
+    int docPos = 0;
+    if (!first) {
+        const QTextLine visual = found.layout()->lineAt(foundIndex);
+        const QRectF box = layout->blockBoundingRect(found);
+        docPos = found.position() + visual.xToCursor(point.x() - box.left(), QTextLine::CursorOnCharacter);
+    }
     const int byte = gbk_.byteOfUnit(unitOfDoc(docPos));
     return static_cast<std::int32_t>((static_cast<std::uint32_t>(line & 0xFFFF) << 16) |
                                      static_cast<std::uint32_t>(byte & 0xFFFF));

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -37,6 +39,11 @@ struct VordaWindow : ::testing::Test {
     void SetUp() override {
         shell.setProgramFolder(dir.path());
         writeLessons(true);
+        // The first reward picture, which every start and every lesson shows.
+        QDir(dir.path()).mkpath(QStringLiteral("answer"));
+        QImage reward(8, 8, QImage::Format_RGB32);
+        reward.fill(Qt::yellow);
+        reward.save(dir.filePath(QStringLiteral("answer/0.gtu")), "PNG");
         mixer.addControl(audio::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, audio::MIXERCONTROL_CONTROLTYPE_VOLUME, 0, 65535,
                          32768);
         mixer.addControl(audio::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, audio::MIXERCONTROL_CONTROLTYPE_MUTE, 0, 1, 0);
@@ -95,7 +102,9 @@ struct VordaWindow : ::testing::Test {
         const QRect left = form->Text1->cursorRect(here);
         const QRect right = form->Text1->cursorRect(after);
         const int x = right.top() == left.top() && right.x() > left.x() ? (left.x() + right.x()) / 2 : left.x() + 3;
-        return {x, left.center().y()};
+        // An empty line is lower than its font: aim just below its top.
+        const bool lineEnd = unit < text.size() && text.at(unit) == QLatin1Char('\r');
+        return {x, lineEnd ? left.top() + 4 : left.center().y()};
     }
     // The n-th occurrence (from 0) of a character in Text1's text.
     int unitOf(const QString& ch, int occurrence = 0) const {

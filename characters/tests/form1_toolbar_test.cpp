@@ -50,7 +50,7 @@ TEST_F(VordaWindow, StartsFullScreenWithNineButtonsAndNoLesson) {
     // The picture is centred; the text would stand a third of the free height down.
     EXPECT_EQ(form->Image1->geometry(), QRect(672, 216, 576, 648));
     EXPECT_EQ(form->picwidth, qRound(28800 * 0.3));
-    EXPECT_EQ(form->Text1->y(), qRound((16200 - qRound(16200 * 0.6)) / 3.0 / 15));
+    EXPECT_EQ(form->Text1->y(), qRound((16200 - qRound(16200 * 0.58)) / 3.0 / 15));
     EXPECT_GT(form->Text1->y(), form->Toolbar1->geometry().bottom());
     EXPECT_EQ(form->pic8->geometry(), form->Text1->geometry());
     EXPECT_EQ(form->cpvSlider1->accessibleName(), QStringLiteral("调节音量"));
