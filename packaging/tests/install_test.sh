@@ -8,7 +8,8 @@
 #     appstreamcli validate;
 #   - started from another folder through bin/<program>, it opens its data in the installed folder (Qt finds the
 #     program's folder from /proc/self/exe, the real file behind the link);
-#   - started through bin/<program> under Xvfb, its window comes up with its title.
+#   - started through bin/<program> under Xvfb, its window comes up with its title;
+# and that appstreamcli validate-tree accepts the installed tree as a whole.
 # A program this tree does not build (or whose default content was not made) is skipped with a message, and the
 # test then reports "skipped" (exit 77) rather than passing.
 #   install_test.sh <cmake> <build folder> <tools folder> <suite name> "<icon sizes>"
@@ -155,6 +156,12 @@ for entry in "${programs[@]}"; do
     check_window "$name" "$link" "$title" "$build/screenshots/installed-$folder.png"
   fi
 done
+
+# The metainfo, desktop entries and icons together, as software centres read them from the installed tree.
+if ! appstreamcli validate-tree --no-net "$prefix" >"$scratch/appstream-tree.log" 2>&1; then
+  cat "$scratch/appstream-tree.log"
+  fail "appstreamcli validate-tree rejects the installed tree"
+fi
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"
