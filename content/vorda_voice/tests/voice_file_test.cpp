@@ -1,0 +1,173 @@
+// The voice file the build made: every span the lesson database, the quiz and the reading rule name holds speech,
+// punctuation and everything between the spans is silent, and the file is long, sparse and seekable.
+#include "ClipMaker.h"
+#include "LessonReadings.h"
+#include "QuizClips.h"
+#include "SparseFiles.h"
+#include "SpanTable.h"
+#include "VoicePlan.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr double kSpeechRms = 1000.0;  // of 32767: far below any spoken word, far above silence
+
+struct Span {
+    std::int32_t from;
+    std::int32_t to;
+    QString what;
+    bool spoken;
+};
+
+class VoiceFile : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        path_ = std::getenv("VORDA_VOICE");
+        file_ = sf_open(path_.c_str(), SFM_READ, &info_);
+        const auto table = vordavoice::readSpanTable(QString::fromLocal8Bit(std::getenv("VORDA_SPANS")));
+        problem_ = table.problem.toStdString();
+        for (const auto& s : table.spans)
+            spans_.push_back({s.from, s.to, s.table + QLatin1Char(' ') + s.word, vordavoice::isSpoken(s.word)});
+        for (const auto& clip : vorda::kOpeningClips)
+            spans_.push_back({clip.from, clip.to, QStringLiteral("opening clip"), true});
+        for (const auto& clip : vorda::kPraiseClips)
+            spans_.push_back({clip.from, clip.to, QStringLiteral("praise"), true});
+        spans_.push_back({vorda::kReplayPrompt.from, vorda::kReplayPrompt.to, QStringLiteral("replay prompt"), true});
+        spans_.push_back(
+            {vorda::kWrongAnswerClip.from, vorda::kWrongAnswerClip.to, QStringLiteral("wrong-answer clip"), true});
+        for (const auto& r : vordavoice::lessonReadings())
+            spans_.push_back({r.from, r.to, QStringLiteral("lesson %1 reading %2").arg(r.lesson).arg(r.word), true});
+        std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
+    }
+    static void TearDownTestSuite() {
+        if (file_) sf_close(file_);
+        file_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(file_, nullptr) << "cannot open " << path_ << ": " << sf_strerror(nullptr);
+        ASSERT_EQ(problem_, "");
+        ASSERT_FALSE(spans_.empty());
+    }
+
+    static std::size_t sampleAt(std::int64_t ms) { return vordavoice::sampleAt(ms, info_.samplerate); }
+
+    // Samples [from, to) read by seeking, never the whole file.
+    static std::vector<short> read(std::size_t from, std::size_t to) {
+        std::vector<short> out(to > from ? to - from : 0);
+        if (out.empty()) return out;
+        EXPECT_EQ(sf_seek(file_, static_cast<sf_count_t>(from), SEEK_SET), static_cast<sf_count_t>(from));
+        EXPECT_EQ(sf_read_short(file_, out.data(), static_cast<sf_count_t>(out.size())),
+                  static_cast<sf_count_t>(out.size()));
+        return out;
+    }
+
+    static double rms(const std::vector<short>& s) {
+        double sum = 0.0;
+        for (short v : s)
+            sum += static_cast<double>(v) * v;
+        return s.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(s.size()));
+    }
+
+    static std::int32_t lastEnd() {
+        std::int32_t end = 0;
+        for (const auto& s : spans_)
+            end = std::max(end, s.to);
+        return end;
+    }
+
+    static std::string path_;
+    static SNDFILE* file_;
+    static SF_INFO info_;
+    static std::string problem_;
+    static std::vector<Span> spans_;
+};
+
+std::string VoiceFile::path_;
+SNDFILE* VoiceFile::file_ = nullptr;
+SF_INFO VoiceFile::info_{};
+std::string VoiceFile::problem_;
+std::vector<Span> VoiceFile::spans_;
+
+TEST_F(VoiceFile, IsA16kHzMonoRecordingThatCoversTheLastSpan) {
+    EXPECT_EQ(info_.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_EQ(info_.channels, 1);
+    EXPECT_EQ(info_.samplerate, 16000);
+    EXPECT_GT(lastEnd(), 3513000);
+    EXPECT_GE(info_.frames, static_cast<sf_count_t>(sampleAt(lastEnd())));
+}
+
+TEST_F(VoiceFile, EverySpanHoldsSpeechExceptPunctuation) {
+    int spoken = 0;
+    for (const auto& s : spans_) {
+        const double level = rms(read(sampleAt(s.from), sampleAt(s.to)));
+        if (s.spoken) {
+            ++spoken;
+            EXPECT_GT(level, kSpeechRms) << s.what.toStdString() << " at " << s.from << "-" << s.to;
+        } else {
+            EXPECT_EQ(level, 0.0) << s.what.toStdString() << " at " << s.from << "-" << s.to;
+        }
+    }
+    EXPECT_GT(spoken, 300);
+}
+
+TEST_F(VoiceFile, NoSoundSpillsOutsideTheSpans) {
+    // Where a word would spill, just before and after each span, and a stretch in the middle of long silences.
+    constexpr std::size_t edge = 16000 / 4;
+    std::size_t silentFrom = 0;
+    std::size_t checked = 0;
+    auto checkSilent = [&](std::size_t from, std::size_t to) {
+        const auto samples = read(from, to);
+        checked += samples.size();
+        EXPECT_EQ(rms(samples), 0.0) << "samples " << from << "-" << to;
+    };
+    for (const auto& s : spans_) {
+        const std::size_t silentTo = sampleAt(s.from);
+        if (silentTo > silentFrom) {
+            checkSilent(silentFrom, std::min(silentTo, silentFrom + edge));
+            if (silentTo - silentFrom > 2 * edge) {
+                const std::size_t middle = silentFrom + (silentTo - silentFrom) / 2;
+                checkSilent(middle, middle + edge);
+            }
+            checkSilent(std::max(silentFrom, silentTo - std::min(edge, silentTo - silentFrom)), silentTo);
+        }
+        silentFrom = std::max(silentFrom, sampleAt(s.to));
+    }
+    checkSilent(silentFrom, static_cast<std::size_t>(info_.frames));
+    EXPECT_GT(checked, 16000u * 60);
+}
+
+TEST_F(VoiceFile, IsSparseOnDisk) {
+    const std::string dir = QFileInfo(QString::fromStdString(path_)).absolutePath().toStdString();
+    if (!vordavoice::testing_support::holesSupported(dir))
+        GTEST_SKIP() << "the file system at " << dir << " keeps no holes, so the silence takes room";
+    const long long size = QFileInfo(QString::fromStdString(path_)).size();
+    const long long allocated = vordavoice::testing_support::allocatedBytes(path_);
+    EXPECT_GT(size, 100LL << 20);
+    EXPECT_LT(allocated, 12LL << 20) << "of " << size << " bytes";
+}
+
+TEST_F(VoiceFile, ASpanNearTheEndReadsBackBySeeking) {
+    const auto late = std::find_if(spans_.begin(), spans_.end(), [](const Span& s) { return s.from > 3500000; });
+    ASSERT_NE(late, spans_.end());
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path_.c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr);
+    const auto from = static_cast<sf_count_t>(sampleAt(late->from));
+    const auto count = static_cast<sf_count_t>(sampleAt(late->to)) - from;
+    std::vector<short> samples(static_cast<std::size_t>(count));
+    EXPECT_EQ(sf_seek(file, from, SEEK_SET), from);
+    EXPECT_EQ(sf_read_short(file, samples.data(), count), count);
+    sf_close(file);
+    EXPECT_GT(rms(samples), kSpeechRms) << late->what.toStdString();
+}
+
+}  // namespace
