@@ -76,18 +76,13 @@ check_data_through_link() {
   fi
 }
 
-# The private X server of tools/start-xvfb resets when its first client (the readiness probe) leaves, and refuses
-# a program that connects during the reset; such a start is tried again, up to three times in all.
 check_window() {
-  local name=$1 link=$2 title=$3 shot=$4 attempt
-  for attempt in 1 2 3; do
-    if "$tools/screenshot-under-xvfb" "$link" "$title" "$shot"; then
-      echo "$name started from the installed tree; its window \"$title\" is saved in $shot"
-      return
-    fi
-    echo "attempt $attempt of starting $name under Xvfb failed"
-  done
-  fail "$name: started as bin/$name, no window titled \"$title\" came up"
+  local name=$1 link=$2 title=$3 shot=$4
+  if "$tools/screenshot-under-xvfb" "$link" "$title" "$shot"; then
+    echo "$name started from the installed tree; its window \"$title\" is saved in $shot"
+  else
+    fail "$name: started as bin/$name, no window titled \"$title\" came up"
+  fi
 }
 
 check_desktop_files() {
