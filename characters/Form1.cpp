@@ -86,7 +86,14 @@ void Form1::buildControls() {
 
     Text1 = new LessonTextBox(this);
     Text1->setAccessibleName(QStringLiteral("课文"));
-    Text1->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; }"));
+    // The pinyin tip is large and bright, and shows even before the window has been activated.
+    Text1->setStyleSheet(QStringLiteral(
+        "QTextEdit { background: transparent; }"
+        "QToolTip { font: bold 24pt \"Noto Sans CJK SC\"; color: #c0392b; background: #fff8d0;"
+        " border: 3px solid #ffb347; border-radius: 8px; }"));
+    Text1->setAttribute(Qt::WA_AlwaysShowToolTips);
+    Text1->viewport()->setAttribute(Qt::WA_AlwaysShowToolTips);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     Picture1 = makePicture(this);
     Picture2 = makePicture(this);
@@ -278,7 +285,7 @@ void Form1::Form_Load() {
     place(List1, 150, 800, widthOf(pic4) - 300, heightOf(pic4) - 950);
     place(cpvSlider1, 0, 0, 3300, 600);
     place(Picture7, 0, 0, 9000, 6000);
-    place(Command1, leftOf(Text1) + widthOf(Text1) - 1500, topOf(Text1) + heightOf(Text1) + 400, 1500, 620);
+    place(Command1, leftOf(Text1), topOf(Text1) + heightOf(Text1) + 400, 1500, 620);
     const double pw = widthOf(pic8), ph = heightOf(pic8);
     place(Label10, 0, ph * 0.04, pw, ph * 0.1);
     const QList<QLabel*> choices = {labwordA, labwordB, labwordC};
@@ -345,7 +352,7 @@ void Form1::paintEvent(QPaintEvent*) {
         // A sheet of paper behind the lesson text.
         painter.setPen(QPen(QColor(255, 196, 110), 4));
         painter.setBrush(QColor(255, 255, 250));
-        painter.drawRoundedRect(QRectF(Text1->geometry()).adjusted(-12, -12, 12, 12), 24, 24);
+        painter.drawRoundedRect(QRectF(Text1->geometry()).adjusted(2, 2, -2, -2), 24, 24);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextFrame>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <algorithm>
@@ -13,6 +14,7 @@ LessonTextBox::LessonTextBox(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
     setUndoRedoEnabled(false);
     setFrameShape(QFrame::NoFrame);
+    document()->setDocumentMargin(16);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -63,6 +65,24 @@ void LessonTextBox::setLessonText(const QString& text) {
         QTextCursor line(block);
         line.mergeBlockFormat(low);
     }
+    centreVertically();
+}
+
+void LessonTextBox::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    centreVertically();
+}
+
+void LessonTextBox::centreVertically() {
+    QTextFrame* root = document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    const double margin = document()->documentMargin();
+    format.setTopMargin(0);
+    root->setFrameFormat(format);
+    document()->setTextWidth(viewport()->width());
+    const double room = viewport()->height() - document()->size().height();
+    format.setTopMargin(std::max(0.0, room / 2 - margin));
+    root->setFrameFormat(format);
 }
 
 int LessonTextBox::docOfUnit(int unit) const {

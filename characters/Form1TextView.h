@@ -34,7 +34,12 @@ public:
     int selectionStart() const { return selStart_; }
     int selectionLength() const { return selLength_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Puts the text in the middle of the box from top to bottom.
+    void centreVertically();
     int docOfUnit(int unit) const;
     int unitOfDoc(int doc) const;
 
