@@ -15,3 +15,18 @@ suite_test(NAME sdl_audio_engine_test
   SOURCES tests/sdl_audio_engine_test.cpp
   LIBS audio clip_test_recordings PkgConfig::SDL2
   ENV SDL_AUDIODRIVER=disk)
+
+# End to end: the real kalvo keeps speaking across a sound server that dies and comes back, and one that appears only
+# after kalvo started. kalvo is defined in a folder read after this one, so the test is added at the end of the
+# top-level folder, when every target is known.
+function(clip_add_audio_robustness_test)
+  if(TARGET kalvo)
+    add_test(NAME audio_robustness_end_to_end
+             COMMAND ${PROJECT_SOURCE_DIR}/tools/e2e/session /usr/bin/python3
+                     ${PROJECT_SOURCE_DIR}/tools/e2e/audio_robustness.py ${CMAKE_BINARY_DIR})
+    set_tests_properties(audio_robustness_end_to_end PROPERTIES TIMEOUT 180 LABELS "e2e;pulse")
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL clip_add_audio_robustness_test)
+
+include(${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz.cmake)

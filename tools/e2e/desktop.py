@@ -2,6 +2,7 @@
 through the accessibility bus, sound read back from the null sink's monitor, screenshots of the display."""
 import array
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -129,3 +130,44 @@ class SinkRecording:
         while time.monotonic() < deadline:
             time.sleep(0.2)
         return self.loudest()
+
+
+def _sound_server_folder():
+    return os.path.join(os.environ["E2E_DIR"], "pulse")
+
+
+def _sound_server_tool():
+    return os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "pulse-test-daemon")
+
+
+def sound_server_socket():
+    """The socket on which the session's PulseAudio daemon takes clients, as its client environment names it."""
+    return os.environ["PULSE_SERVER"].removeprefix("unix:")
+
+
+def start_sound_server():
+    """Starts the session's PulseAudio daemon (again), in its own folder and so with the same client environment."""
+    subprocess.run([_sound_server_tool(), "start", _sound_server_folder()], check=True, stdout=subprocess.DEVNULL)
+
+
+def stop_sound_server():
+    """Stops the session's PulseAudio daemon the orderly way: its socket goes with it."""
+    subprocess.run([_sound_server_tool(), "stop", _sound_server_folder()], check=True)
+
+
+def kill_sound_server():
+    """Ends the session's PulseAudio daemon at once, as a crash would, leaving its socket behind. Its pid file goes:
+    while nobody has reaped the killed daemon, a new one would take it for a daemon still running."""
+    pidfile = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "pid")
+    with open(pidfile) as f:
+        pid = int(f.read().strip())
+    os.kill(pid, signal.SIGKILL)
+
+    def gone():
+        try:
+            with open(f"/proc/{pid}/stat") as stat:
+                return stat.read().rsplit(")", 1)[1].split()[0] == "Z"  # ended, waiting to be reaped
+        except FileNotFoundError:
+            return True
+    poll(gone, seconds=10, what=f"the sound server {pid} ended")
+    os.remove(pidfile)
