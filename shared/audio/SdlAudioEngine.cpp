@@ -74,17 +74,22 @@ void SdlAudioEngine::closeDevice() {
 void SdlAudioEngine::reviveDevice() {
     if (device_ != 0 && !deviceLost()) return;
     if (std::chrono::steady_clock::now() - lastOpenAttempt_ < options_.reopenInterval) return;
-    closeDevice();
-    {
+    if (device_ != 0) {
+        closeDevice();
+        driverStale_ = true;
         std::lock_guard lock(mutex_);
         state_ = State::Stopped;
     }
-    // A driver whose sound server went away stays tied to the old connection, and a driver that found no server
-    // at start-up never came up: start the audio subsystem afresh. SDL counts its users, so while another part of
-    // the program holds it this only takes our share back, and the device is opened on the running driver.
-    if (audioReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // A driver whose sound server went away may stay tied to the old connection, and a driver that found no server
+    // at start-up never came up: then start the audio subsystem afresh. SDL counts its users, so while another part
+    // of the program holds it this only takes our share back, and the device is opened on the running driver.
+    // A running driver that merely found no device is asked again as it is, which costs far less.
+    if (!audioReady_ || driverStale_) {
+        if (audioReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
     openDevice();
+    if (device_ != 0) driverStale_ = false;
 }
 
 void SdlAudioEngine::play(int fromMs, int toMs) {

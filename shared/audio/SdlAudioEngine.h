@@ -67,7 +67,8 @@ private:
     void reviveDevice();
 
     Options options_;
-    bool audioReady_ = false;
+    bool audioReady_ = false;   // we hold a share of SDL's audio subsystem
+    bool driverStale_ = false;  // a device was lost and none has been opened since
     std::uint32_t device_ = 0;
     std::chrono::steady_clock::time_point lastOpenAttempt_{};
     std::unique_ptr<SoundFile> file_;
