@@ -315,23 +315,32 @@ protected:
     }
 };
 
+// No driver at all: the audio subsystem itself comes up at a later play. A driver that runs but cannot open its
+// device (here the disk driver's file cannot be created): the device is asked for again.
 TEST_F(SdlAudioEngineRecoveryTest, ADeviceMissingAtOpenIsOpenedAtALaterPlay) {
-    noDriver();
-    SdlAudioEngine engine(retryEvery(0ms));
-    ASSERT_TRUE(engine.open(recording.string()));
-    EXPECT_FALSE(engine.hasDevice());
-    engine.play(100, 200);
-    EXPECT_FALSE(engine.hasDevice());
-    EXPECT_EQ(engine.state(), State::Stopped);
+    struct Case { const char* name; void (*noDevice)(); };
+    for (const Case& c : {Case{"no driver", noDriver}, Case{"no device", [] {
+                              setenv("SDL_DISKAUDIOFILE", "/nonexistent-folder/device.raw", 1);
+                          }}}) {
+        SCOPED_TRACE(c.name);
+        c.noDevice();
+        SdlAudioEngine engine(retryEvery(0ms));
+        ASSERT_TRUE(engine.open(recording.string()));
+        EXPECT_FALSE(engine.hasDevice());
+        engine.play(100, 200);
+        EXPECT_FALSE(engine.hasDevice());
+        EXPECT_EQ(engine.state(), State::Stopped);
 
-    driverBack();
-    engine.play(300, 400);
-    ASSERT_TRUE(engine.hasDevice());
-    EXPECT_FALSE(engine.deviceLost());
-    waitForSpanEnd(engine);
-    engine.close();
+        driverBack();
+        deviceBack();
+        engine.play(300, 400);
+        ASSERT_TRUE(engine.hasDevice());
+        EXPECT_FALSE(engine.deviceLost());
+        waitForSpanEnd(engine);
+        engine.close();
 
-    EXPECT_EQ(cliptest::sound(heard()), span(300, 400));
+        EXPECT_EQ(cliptest::sound(heard()), span(300, 400));
+    }
 }
 
 TEST_F(SdlAudioEngineRecoveryTest, AttemptsToOpenADeviceAreSpacedOut) {
