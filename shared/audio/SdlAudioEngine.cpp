@@ -34,6 +34,8 @@ bool SdlAudioEngine::open(const std::string& path) {
 
 void SdlAudioEngine::openDevice() {
     lastOpenAttempt_ = std::chrono::steady_clock::now();
+    // Without a sound server at start-up no driver came up; one may have come since.
+    if (!audioReady_) audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!audioReady_) return;
     SDL_AudioSpec wanted{};
     wanted.freq = options_.deviceRate > 0 ? options_.deviceRate : file_->rate();
@@ -80,13 +82,13 @@ void SdlAudioEngine::reviveDevice() {
         std::lock_guard lock(mutex_);
         state_ = State::Stopped;
     }
-    // A driver whose sound server went away may stay tied to the old connection, and a driver that found no server
-    // at start-up never came up: then start the audio subsystem afresh. SDL counts its users, so while another part
-    // of the program holds it this only takes our share back, and the device is opened on the running driver.
-    // A running driver that merely found no device is asked again as it is, which costs far less.
-    if (!audioReady_ || driverStale_) {
-        if (audioReady_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // A driver whose sound server went away may stay tied to the old connection: start the audio subsystem afresh.
+    // SDL counts its users, so while another part of the program holds it this only gives our share back and takes
+    // it again, and the device is opened on the running driver. A running driver that merely found no device is
+    // asked again as it is, which costs far less.
+    if (driverStale_ && audioReady_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioReady_ = false;
     }
     openDevice();
     if (device_ != 0) driverStale_ = false;

@@ -343,6 +343,19 @@ TEST_F(SdlAudioEngineRecoveryTest, ADeviceMissingAtOpenIsOpenedAtALaterPlay) {
     }
 }
 
+TEST_F(SdlAudioEngineRecoveryTest, ADriverThatCameUpAfterTheEngineServesTheOpen) {
+    noDriver();
+    SdlAudioEngine engine(retryEvery(1h));
+    driverBack();
+    ASSERT_TRUE(engine.open(recording.string()));
+    EXPECT_TRUE(engine.hasDevice());
+    engine.play(100, 200);
+    waitForSpanEnd(engine);
+    engine.close();
+
+    EXPECT_EQ(cliptest::sound(heard()), span(100, 200));
+}
+
 TEST_F(SdlAudioEngineRecoveryTest, AttemptsToOpenADeviceAreSpacedOut) {
     struct Case { std::chrono::milliseconds interval; bool openedAtPlay; };
     for (const Case& c : {Case{0ms, true}, Case{1h, false}}) {
