@@ -34,7 +34,15 @@ bool SdlAudioEngine::open(const std::string& path) {
 
 void SdlAudioEngine::openDevice() {
     lastOpenAttempt_ = std::chrono::steady_clock::now();
-    // Without a sound server at start-up no driver came up; one may have come since.
+    // A driver whose sound server went away may stay tied to the old connection: start the audio subsystem afresh.
+    // SDL counts its users, so while another part of the program holds it this only gives our share back and takes
+    // it again, and the device is opened on the running driver. A running driver that merely found no device is
+    // asked again as it is, which costs far less. Without a sound server at start-up no driver came up at all; one
+    // may have come since.
+    if (driverStale_ && audioReady_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioReady_ = false;
+    }
     if (!audioReady_) audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!audioReady_) return;
     SDL_AudioSpec wanted{};
@@ -57,6 +65,7 @@ void SdlAudioEngine::openDevice() {
         reader_ = std::make_unique<SpanReader>(*file_, obtained.freq, obtained.channels, obtained.samples);
     }
     device_ = device;
+    driverStale_ = false;
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -66,6 +75,7 @@ bool SdlAudioEngine::deviceLost() const {
 }
 
 void SdlAudioEngine::closeDevice() {
+    if (deviceLost()) driverStale_ = true;
     // Closing the device waits for the audio thread, which may be waiting for the mutex: never hold it here.
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     device_ = 0;
@@ -78,20 +88,10 @@ void SdlAudioEngine::reviveDevice() {
     if (std::chrono::steady_clock::now() - lastOpenAttempt_ < options_.reopenInterval) return;
     if (device_ != 0) {
         closeDevice();
-        driverStale_ = true;
         std::lock_guard lock(mutex_);
         state_ = State::Stopped;
     }
-    // A driver whose sound server went away may stay tied to the old connection: start the audio subsystem afresh.
-    // SDL counts its users, so while another part of the program holds it this only gives our share back and takes
-    // it again, and the device is opened on the running driver. A running driver that merely found no device is
-    // asked again as it is, which costs far less.
-    if (driverStale_ && audioReady_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioReady_ = false;
-    }
     openDevice();
-    if (device_ != 0) driverStale_ = false;
 }
 
 void SdlAudioEngine::play(int fromMs, int toMs) {

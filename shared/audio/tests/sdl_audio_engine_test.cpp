@@ -370,23 +370,30 @@ TEST_F(SdlAudioEngineRecoveryTest, AttemptsToOpenADeviceAreSpacedOut) {
     }
 }
 
-TEST_F(SdlAudioEngineRecoveryTest, ALostDeviceIsOpenedAgainAtTheNextPlay) {
-    deviceFails();
-    SdlAudioEngine engine(retryEvery(0ms));
-    ASSERT_TRUE(engine.open(recording.string()));
-    ASSERT_TRUE(engine.hasDevice());
-    engine.play(0, 20000);
-    waitForLoss(engine);
+TEST_F(SdlAudioEngineRecoveryTest, ALostDeviceIsOpenedAgainAtTheNextPlayOrOpen) {
+    for (const bool openAgain : {false, true}) {
+        SCOPED_TRACE(openAgain ? "open again" : "next play");
+        deviceFails();
+        SdlAudioEngine engine(retryEvery(0ms));
+        ASSERT_TRUE(engine.open(recording.string()));
+        ASSERT_TRUE(engine.hasDevice());
+        engine.play(0, 20000);
+        waitForLoss(engine);
 
-    deviceBack();
-    engine.play(500, 600);
-    ASSERT_TRUE(engine.hasDevice());
-    EXPECT_FALSE(engine.deviceLost());
-    EXPECT_EQ(engine.state(), State::Playing);
-    waitForSpanEnd(engine);
-    engine.close();
+        deviceBack();
+        if (openAgain) {
+            ASSERT_TRUE(engine.open(recording.string()));
+            ASSERT_TRUE(engine.hasDevice());
+        }
+        engine.play(500, 600);
+        ASSERT_TRUE(engine.hasDevice());
+        EXPECT_FALSE(engine.deviceLost());
+        EXPECT_EQ(engine.state(), State::Playing);
+        waitForSpanEnd(engine);
+        engine.close();
 
-    EXPECT_EQ(cliptest::sound(heard()), span(500, 600));
+        EXPECT_EQ(cliptest::sound(heard()), span(500, 600));
+    }
 }
 
 TEST_F(SdlAudioEngineRecoveryTest, ALostDeviceStaysClosedUntilTheNextAttemptIsDue) {
