@@ -8,7 +8,6 @@
 #include "ReadIt.h"
 #include "Rnd.h"
 #include "Shell.h"
-#include "Twips.h"
 #include "clsVolume.h"
 #include "cVolume.h"
 
@@ -84,7 +83,8 @@ void setName(QObject* object, const char* name) { object->setObjectName(QString:
 }  // namespace
 
 Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer, QWidget* parent)
-    : QWidget(parent), shell_(shell), rnd_(rnd), speech_{mmc1, shell, rnd}, mixer_(mixer) {
+    : QWidget(parent), shell_(shell), rnd_(rnd), speech_{mmc1, shell, rnd}, mixer_(mixer),
+      layout_(shell.twipsPerPixel()) {
     setWindowTitle(QStringLiteral("幼儿加减法练习"));
     setFont(ui::childFont(14));
     buildControls();
@@ -225,65 +225,65 @@ void Form1::buildControls() {
         hidden->hide();
 
     // Places inside the panels, in twips; the panels themselves are placed by Form_Load.
-    place(Picture1, 240, 240, 3720, 2520);
-    place(Label12, 60, 80, 3600, 440);
-    place(Option1, 240, optionRows[0], 1500, optionHeight);
-    place(Option2, 240, optionRows[1], 1500, optionHeight);
-    place(Option9, 240, optionRows[2], 1500, optionHeight);
-    place(Option3, 240, optionRows[3], 1500, optionHeight);
-    place(Option4, 240, optionRows[3] + 480, 1500, optionHeight);
-    place(Label19, 1800, optionRows[0], 1860, 400);
+    layout_.place(Picture1, 240, 240, 3720, 2520);
+    layout_.place(Label12, 60, 80, 3600, 440);
+    layout_.place(Option1, 240, optionRows[0], 1500, optionHeight);
+    layout_.place(Option2, 240, optionRows[1], 1500, optionHeight);
+    layout_.place(Option9, 240, optionRows[2], 1500, optionHeight);
+    layout_.place(Option3, 240, optionRows[3], 1500, optionHeight);
+    layout_.place(Option4, 240, optionRows[3] + 480, 1500, optionHeight);
+    layout_.place(Label19, 1800, optionRows[0], 1860, 400);
 
-    place(Picture2, 240, 2880, 3720, 2640);
-    place(Label13, 60, 80, 3600, 440);
-    place(Option5, 240, optionRows[0], 420, optionHeight);
-    place(Option6, 240, optionRows[1], 420, optionHeight);
-    place(Option7, 240, optionRows[2], 420, optionHeight);
-    place(Option8, 240, optionRows[3], 420, optionHeight);
-    place(Label15, 720, optionRows[0], 2900, 400);
-    place(Label14[0], 720, optionRows[3], 300, 440);
-    place(Text2, 1000, optionRows[3] - 40, 760, 520);
-    place(Label14[1], 1820, optionRows[3], 300, 440);
-    place(Text3, 2100, optionRows[3] - 40, 760, 520);
-    place(Label14[2], 2920, optionRows[3], 700, 440);
+    layout_.place(Picture2, 240, 2880, 3720, 2640);
+    layout_.place(Label13, 60, 80, 3600, 440);
+    layout_.place(Option5, 240, optionRows[0], 420, optionHeight);
+    layout_.place(Option6, 240, optionRows[1], 420, optionHeight);
+    layout_.place(Option7, 240, optionRows[2], 420, optionHeight);
+    layout_.place(Option8, 240, optionRows[3], 420, optionHeight);
+    layout_.place(Label15, 720, optionRows[0], 2900, 400);
+    layout_.place(Label14[0], 720, optionRows[3], 300, 440);
+    layout_.place(Text2, 1000, optionRows[3] - 40, 760, 520);
+    layout_.place(Label14[1], 1820, optionRows[3], 300, 440);
+    layout_.place(Text3, 2100, optionRows[3] - 40, 760, 520);
+    layout_.place(Label14[2], 2920, optionRows[3], 700, 440);
 
-    place(Picture5, 240, 5640, 3720, 1200);
-    place(Label18, 60, 80, 3600, 440);
-    place(Option10, 240, 600, 1500, optionHeight);
-    place(Option11, 1980, 600, 1500, optionHeight);
+    layout_.place(Picture5, 240, 5640, 3720, 1200);
+    layout_.place(Label18, 60, 80, 3600, 440);
+    layout_.place(Option10, 240, 600, 1500, optionHeight);
+    layout_.place(Option11, 1980, 600, 1500, optionHeight);
 
-    place(labbeijia, 4300, 420, 1900, 1100);
-    place(labfuhao, 6200, 420, 600, 1100);
-    place(Label5, 6800, 420, 1900, 1100);
-    place(Label6, 8700, 420, 600, 1100);
-    place(textanswer, 9380, 500, 3000, 940);
-    place(okorbad, 11760, 60, 800, 800);
+    layout_.place(labbeijia, 4300, 420, 1900, 1100);
+    layout_.place(labfuhao, 6200, 420, 600, 1100);
+    layout_.place(Label5, 6800, 420, 1900, 1100);
+    layout_.place(Label6, 8700, 420, 600, 1100);
+    layout_.place(textanswer, 9380, 500, 3000, 940);
+    layout_.place(okorbad, 11760, 60, 800, 800);
 
-    place(Picture3, 4560, 1920, 3600, 3240);
-    place(Label1, 300, 200, 2900, 700);
-    place(Label2, 200, 900, 600, 700);
-    place(Label3, 800, 900, 2400, 700);
-    place(Line2, 200, 1700, 3200, 70);
-    place(Label4, 300, 1900, 2900, 700);
+    layout_.place(Picture3, 4560, 1920, 3600, 3240);
+    layout_.place(Label1, 300, 200, 2900, 700);
+    layout_.place(Label2, 200, 900, 600, 700);
+    layout_.place(Label3, 800, 900, 2400, 700);
+    layout_.place(Line2, 200, 1700, 3200, 70);
+    layout_.place(Label4, 300, 1900, 2900, 700);
 
     const double countRows[] = {2000, 2700, 3400};
-    for (int i = 0; i < 3; ++i) place(Label7[i], 8760, countRows[i], 1400, 600);
-    place(Label8, 10200, countRows[0], 1200, 600);
-    place(Label9, 10200, countRows[1], 1200, 600);
-    place(Label10, 10200, countRows[2], 1200, 600);
-    place(Image1, 11420, 2000, 900, 900);
-    place(Image2, 11420, 3000, 900, 900);
+    for (int i = 0; i < 3; ++i) layout_.place(Label7[i], 8760, countRows[i], 1400, 600);
+    layout_.place(Label8, 10200, countRows[0], 1200, 600);
+    layout_.place(Label9, 10200, countRows[1], 1200, 600);
+    layout_.place(Label10, 10200, countRows[2], 1200, 600);
+    layout_.place(Image1, 11420, 2000, 900, 900);
+    layout_.place(Image2, 11420, 3000, 900, 900);
 
-    place(dcButton2, 8760, 4500, 1700, 760);
-    place(dcButton1, 10620, 4500, 1700, 760);
+    layout_.place(dcButton2, 8760, 4500, 1700, 760);
+    layout_.place(dcButton1, 10620, 4500, 1700, 760);
 
-    place(Label22, 2800, 500, 3600, 900);
-    place(Label23, 4400, 1400, 2400, 400);
-    place(Label24, 600, 2000, 6800, 1200);
-    place(Label30, 600, 3200, 6800, 1400);
-    place(Image3, 600, 400, 1500, 1500);
-    place(Image4, 6000, 300, 1600, 1600);
-    place(cmdhelp, 3250, 5000, 1500, 640);
+    layout_.place(Label22, 2800, 500, 3600, 900);
+    layout_.place(Label23, 4400, 1400, 2400, 400);
+    layout_.place(Label24, 600, 2000, 6800, 1200);
+    layout_.place(Label30, 600, 3200, 6800, 1400);
+    layout_.place(Image3, 600, 400, 1500, 1500);
+    layout_.place(Image4, 6000, 300, 1600, 1600);
+    layout_.place(cmdhelp, 3250, 5000, 1500, 640);
 }
 
 void Form1::connectHandlers() {
@@ -309,37 +309,36 @@ void Form1::connectHandlers() {
 void Form1::Form_Load() {
     const QSize screen = shell_.screenTwips();
     const double screenWidth = screen.width(), screenHeight = screen.height();
-    resize(ui::Twips(shell_.twipsPerPixel()).toPixels(screenWidth),
-           ui::Twips(shell_.twipsPerPixel()).toPixels(screenHeight));
+    resize(layout_.twips().toPixels(screenWidth), layout_.twips().toPixels(screenHeight));
 
     rnd_.seedFromClock();
-    place(pic1, (screenWidth - pic1Width) / 2, 0.4 * (screenHeight - pic1Height), pic1Width, pic1Height);
-    place(Label21, (screenWidth - titleWidth) / 2, topOf(pic1) - 0.8 * titleHeight, titleWidth, titleHeight);
+    layout_.place(pic1, (screenWidth - pic1Width) / 2, 0.4 * (screenHeight - pic1Height), pic1Width, pic1Height);
+    layout_.place(Label21, (screenWidth - titleWidth) / 2, layout_.top(pic1) - 0.8 * titleHeight, titleWidth, titleHeight);
     Label21->raise();
     QPalette palette = pic1->palette();
     palette.setBrush(QPalette::Window, artwork::panel(pic1->size()));
     pic1->setPalette(palette);
     Picture3->show();
 
-    place(dcButton4, leftOf(pic1) + widthOf(pic1) - 2 * buttonWidth, topOf(pic1) + heightOf(pic1) + 0.2 * buttonHeight,
+    layout_.place(dcButton4, layout_.left(pic1) + layout_.width(pic1) - 2 * buttonWidth, layout_.top(pic1) + layout_.height(pic1) + 0.2 * buttonHeight,
           buttonWidth, buttonHeight);
-    place(dcButton3, leftOf(dcButton4) - 2 * buttonWidth, topOf(dcButton4), buttonWidth, buttonHeight);
+    layout_.place(dcButton3, layout_.left(dcButton4) - 2 * buttonWidth, layout_.top(dcButton4), buttonWidth, buttonHeight);
 
-    place(dcButton7, leftOf(pic1) + buttonWidth / 4, topOf(pic1) + heightOf(pic1) + buttonHeight / 5, buttonWidth,
+    layout_.place(dcButton7, layout_.left(pic1) + buttonWidth / 4, layout_.top(pic1) + layout_.height(pic1) + buttonHeight / 5, buttonWidth,
           buttonHeight);
-    place(dcButton8, leftOf(dcButton7), topOf(dcButton7), buttonWidth, buttonHeight);
+    layout_.place(dcButton8, layout_.left(dcButton7), layout_.top(dcButton7), buttonWidth, buttonHeight);
     dcButton7->show();
     dcButton8->hide();
 
     canspeak = true;
     createMixerVolume();
 
-    place(cpvSlider1, leftOf(dcButton7) + 1.5 * widthOf(dcButton7), topOf(dcButton7) + (heightOf(dcButton7) - sliderHeight) / 3,
+    layout_.place(cpvSlider1, layout_.left(dcButton7) + 1.5 * layout_.width(dcButton7), layout_.top(dcButton7) + (layout_.height(dcButton7) - sliderHeight) / 3,
           sliderWidth, sliderHeight);
     setSliderFromMixer();
     showSwitchForMute();
 
-    place(Picture6, (screenWidth - 8000) / 2, (screenHeight - 6200) / 2, 8000, 6200);
+    layout_.place(Picture6, (screenWidth - 8000) / 2, (screenHeight - 6200) / 2, 8000, 6200);
     Picture6->hide();
 
     opsign = QStringLiteral("+");
@@ -353,7 +352,7 @@ void Form1::Form_Load() {
     okorbad->raise();
 
     Label15->setText(QStringLiteral("数字在0与5之间"));
-    place(Label15, leftOf(Label15), topOf(Option5) + heightOf(Option5) - heightOf(Label15));
+    layout_.place(Label15, layout_.left(Label15), layout_.top(Option5) + layout_.height(Option5) - layout_.height(Label15));
     for (QLabel* word : Label14) word->hide();
     Text2->hide();
     Text3->hide();
@@ -379,27 +378,5 @@ void Form1::paintEvent(QPaintEvent*) {
     background.setColorAt(1, QColor(255, 226, 190));
     painter.fillRect(rect(), background);
 }
-
-void Form1::place(QWidget* widget, double leftTwips, double topTwips, double widthTwips, double heightTwips) {
-    twipsRects_[widget] = QRectF(leftTwips, topTwips, widthTwips, heightTwips);
-    widget->setGeometry(ui::Twips(shell_.twipsPerPixel()).toPixels(leftTwips, topTwips, widthTwips, heightTwips));
-}
-
-void Form1::place(QWidget* widget, double leftTwips, double topTwips) {
-    place(widget, leftTwips, topTwips, widthOf(widget), heightOf(widget));
-}
-
-QRectF Form1::twipsRect(const QWidget* widget) const {
-    const auto found = twipsRects_.find(widget);
-    if (found != twipsRects_.end()) return found->second;
-    const ui::Twips twips(shell_.twipsPerPixel());
-    const QRect px = widget->geometry();
-    return {twips.toTwips(px.x()), twips.toTwips(px.y()), twips.toTwips(px.width()), twips.toTwips(px.height())};
-}
-
-double Form1::leftOf(const QWidget* widget) const { return twipsRect(widget).left(); }
-double Form1::topOf(const QWidget* widget) const { return twipsRect(widget).top(); }
-double Form1::widthOf(const QWidget* widget) const { return twipsRect(widget).width(); }
-double Form1::heightOf(const QWidget* widget) const { return twipsRect(widget).height(); }
 
 }  // namespace kalvo

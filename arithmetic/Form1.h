@@ -1,14 +1,13 @@
 #pragma once
 
 #include "Speech.h"
+#include "TwipsLayout.h"
 
 #include <QLineEdit>
-#include <QRectF>
 #include <QRadioButton>
 #include <QWidget>
 #include <array>
 #include <memory>
-#include <unordered_map>
 
 class QFrame;
 class QLabel;
@@ -115,15 +114,6 @@ private:
     void Form_Unload();
     void raiseCount(QLabel* count);
     void placeBeside(QLabel* label, QRadioButton* option);
-    // Positions in twips: place() sets a control's left, top, width and height; the others read them back.
-    void place(QWidget* widget, double left, double top, double width, double height);
-    void place(QWidget* widget, double left, double top);
-    QRectF twipsRect(const QWidget* widget) const;
-    double leftOf(const QWidget* widget) const;
-    double topOf(const QWidget* widget) const;
-    double widthOf(const QWidget* widget) const;
-    double heightOf(const QWidget* widget) const;
-
     // The reading switch and the volume slider against the system mixer.
     void createMixerVolume();
     void setSliderFromMixer();
@@ -141,7 +131,7 @@ private:
     audio::MixerDevice& mixer_;
     std::unique_ptr<audio::cVolume> mixerVolume_;
     std::unique_ptr<audio::clsVolume> speakerVolume_;
-    std::unordered_map<const QWidget*, QRectF> twipsRects_;
+    ui::TwipsLayout layout_;
 };
 
 }  // namespace kalvo

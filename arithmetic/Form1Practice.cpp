@@ -58,7 +58,7 @@ void Form1::clearproblem() {
 
 void Form1::placeBeside(QLabel* label, QRadioButton* option) {
     label->show();
-    place(label, leftOf(label), topOf(option) + heightOf(option) - heightOf(label));
+    layout_.place(label, layout_.left(label), layout_.top(option) + layout_.height(option) - layout_.height(label));
 }
 
 void Form1::OperationClick(QRadioButton* option) {

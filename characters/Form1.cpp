@@ -68,7 +68,8 @@ int nearestInt(double value) { return static_cast<int>(std::nearbyint(value)); }
 }  // namespace
 
 Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer, QWidget* parent)
-    : QWidget(parent), mmc1(mmc1), shell_(shell), rnd_(rnd), voice_{mmc1, shell}, mixer_(mixer) {
+    : QWidget(parent), mmc1(mmc1), shell_(shell), rnd_(rnd), voice_{mmc1, shell}, mixer_(mixer),
+      layout_(shell.twipsPerPixel()) {
     setWindowTitle(QStringLiteral("Zindle3.0版"));
     setFont(ui::childFont(14));
     setMouseTracking(true);
@@ -159,11 +160,11 @@ void Form1::buildHelpPanel() {
     setName(Picture7, "Picture7"), setName(Label4, "Label4"), setName(Label5, "Label5"), setName(Label6, "Label6");
     setName(Label7, "Label7"), setName(Command6, "Command6");
 
-    place(Label4, 600, 300, 7800, 800);
-    place(Label5, 600, 1200, 7800, 900);
-    place(Label6, 600, 2100, 7800, 1500);
-    place(Label7, 600, 3700, 7800, 900);
-    place(Command6, 3750, 5000, 1500, 640);
+    layout_.place(Label4, 600, 300, 7800, 800);
+    layout_.place(Label5, 600, 1200, 7800, 900);
+    layout_.place(Label6, 600, 2100, 7800, 1500);
+    layout_.place(Label7, 600, 3700, 7800, 900);
+    layout_.place(Command6, 3750, 5000, 1500, 640);
 }
 
 void Form1::buildQuizPanel() {
@@ -243,7 +244,7 @@ void Form1::Form_Load() {
     rnd_.seedFromClock();
     const QSize screen = shell_.screenTwips();
     const double W = screen.width(), H = screen.height();
-    const ui::Twips twips(shell_.twipsPerPixel());
+    const ui::Twips& twips = layout_.twips();
     resize(twips.toPixels(W), twips.toPixels(H));
 
     createMixerVolume();
@@ -253,9 +254,9 @@ void Form1::Form_Load() {
     // The design sizes of the toolbar, the text and the picture follow the screen, so that the lesson
     // text stays large on a small screen and the picture fits beside it.
     Toolbar1->setIconSize(QSize(1, 1) * std::clamp(twips.toPixels(H) / 20, 32, 54));
-    place(Toolbar1, 0, 0, W, twips.toTwips(Toolbar1->sizeHint().height()));
-    place(Text1, 0, 0, std::round(W * 0.6), std::round(H * 0.58));
-    place(Image1, 0, 0, std::round(W * 0.3), std::round(std::min(W * 0.3 * 1.25, H * 0.6)));
+    layout_.place(Toolbar1, 0, 0, W, twips.toTwips(Toolbar1->sizeHint().height()));
+    layout_.place(Text1, 0, 0, std::round(W * 0.6), std::round(H * 0.58));
+    layout_.place(Image1, 0, 0, std::round(W * 0.3), std::round(std::min(W * 0.3 * 1.25, H * 0.6)));
     Image1->setPixmap(artwork::welcomePicture(Image1->size()));
     layOutTextAndPicture();
 
@@ -265,7 +266,7 @@ void Form1::Form_Load() {
         hidden->hide();
     enableButtons({"lianxi", "readornot", "readword", "readline", "readall"}, false);
 
-    place(pic8, leftOf(Text1), topOf(Text1), widthOf(Text1), heightOf(Text1));
+    layout_.place(pic8, layout_.left(Text1), layout_.top(Text1), layout_.width(Text1), layout_.height(Text1));
     pic8->hide();
 
     openSpeakerVolume();
@@ -280,52 +281,52 @@ void Form1::Form_Load() {
     resetscore();
 
     // Pop-ups and panels that depend on the screen only.
-    place(pic4, 0, 0, 3900, std::min(7800.0, H * 0.7));
-    place(Label2, 150, 150, widthOf(pic4) - 300, 600);
-    place(List1, 150, 800, widthOf(pic4) - 300, heightOf(pic4) - 950);
-    place(cpvSlider1, 0, 0, 3300, 600);
-    place(Picture7, 0, 0, 9000, 6000);
-    place(Command1, leftOf(Text1), topOf(Text1) + heightOf(Text1) + 400, 1500, 620);
-    const double pw = widthOf(pic8), ph = heightOf(pic8);
-    place(Label10, 0, ph * 0.04, pw, ph * 0.1);
+    layout_.place(pic4, 0, 0, 3900, std::min(7800.0, H * 0.7));
+    layout_.place(Label2, 150, 150, layout_.width(pic4) - 300, 600);
+    layout_.place(List1, 150, 800, layout_.width(pic4) - 300, layout_.height(pic4) - 950);
+    layout_.place(cpvSlider1, 0, 0, 3300, 600);
+    layout_.place(Picture7, 0, 0, 9000, 6000);
+    layout_.place(Command1, layout_.left(Text1), layout_.top(Text1) + layout_.height(Text1) + 400, 1500, 620);
+    const double pw = layout_.width(pic8), ph = layout_.height(pic8);
+    layout_.place(Label10, 0, ph * 0.04, pw, ph * 0.1);
     const QList<QLabel*> choices = {labwordA, labwordB, labwordC};
     const QList<QLabel*> pinyins = {LabpinyinA, LabpinyinB, LabpinyinC};
     const QList<QLabel*> images = {Image4, Image5, Image6};
     const double side = std::min(pw * 0.2, ph * 0.3);
     for (int i = 0; i < 3; ++i) {
         const double left = pw * (0.1 + 0.3 * i) + (pw * 0.2 - side) / 2;
-        place(images[i], left + side * 0.25, ph * 0.16, side * 0.5, side * 0.5);
-        place(choices[i], left, ph * 0.18 + side * 0.55, side, side);
-        place(pinyins[i], left - side * 0.25, ph * 0.2 + side * 1.55, side * 1.5, ph * 0.08);
+        layout_.place(images[i], left + side * 0.25, ph * 0.16, side * 0.5, side * 0.5);
+        layout_.place(choices[i], left, ph * 0.18 + side * 0.55, side, side);
+        layout_.place(pinyins[i], left - side * 0.25, ph * 0.2 + side * 1.55, side * 1.5, ph * 0.08);
     }
     const double countTop = ph * 0.72;
     const QList<QLabel*> captions = {Label13, Label14, Label15};
     const QList<QLabel*> counts = {Laball, Labright, Labwrong};
     for (int i = 0; i < 3; ++i) {
-        place(captions[i], pw * 0.06, countTop + i * ph * 0.07, pw * 0.14, ph * 0.065);
-        place(counts[i], pw * 0.2, countTop + i * ph * 0.07, pw * 0.1, ph * 0.065);
+        layout_.place(captions[i], pw * 0.06, countTop + i * ph * 0.07, pw * 0.14, ph * 0.065);
+        layout_.place(counts[i], pw * 0.2, countTop + i * ph * 0.07, pw * 0.1, ph * 0.065);
     }
     const std::array<QLabel*, 6> badges = {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3,
                                            ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6};
     const double badgeSide = std::min(pw * 0.06, ph * 0.08);
-    for (int i = 0; i < 6; ++i) place(badges[i], pw * 0.33 + i * badgeSide * 1.1, countTop, badgeSide, badgeSide);
-    place(ImgShu, pw * 0.74, ph * 0.62, pw * 0.2, ph * 0.3);
-    place(dcButton5, pw * 0.33, ph * 0.86, pw * 0.14, ph * 0.09);
-    place(exitcheck, pw * 0.52, ph * 0.86, pw * 0.14, ph * 0.09);
+    for (int i = 0; i < 6; ++i) layout_.place(badges[i], pw * 0.33 + i * badgeSide * 1.1, countTop, badgeSide, badgeSide);
+    layout_.place(ImgShu, pw * 0.74, ph * 0.62, pw * 0.2, ph * 0.3);
+    layout_.place(dcButton5, pw * 0.33, ph * 0.86, pw * 0.14, ph * 0.09);
+    layout_.place(exitcheck, pw * 0.52, ph * 0.86, pw * 0.14, ph * 0.09);
 }
 
 void Form1::layOutTextAndPicture() {
     const double W = windowWidth(), H = windowHeight();
-    const double textLeft = std::nearbyint((W - widthOf(Image1) - widthOf(Text1)) / 2);
-    const double textTop = H - heightOf(Toolbar1) - heightOf(Text1) < 0 ? heightOf(Toolbar1) + 10
-                                                                         : (H - heightOf(Text1)) / 3;
-    place(Text1, textLeft < 0 ? 0 : textLeft, textTop);
+    const double textLeft = std::nearbyint((W - layout_.width(Image1) - layout_.width(Text1)) / 2);
+    const double textTop = H - layout_.height(Toolbar1) - layout_.height(Text1) < 0 ? layout_.height(Toolbar1) + 10
+                                                                         : (H - layout_.height(Text1)) / 3;
+    layout_.place(Text1, textLeft < 0 ? 0 : textLeft, textTop);
     Text1->hide();
-    const double imageLeft = W - widthOf(Image1) > 0 ? (W - widthOf(Image1)) / 2 : (W - widthOf(Image1) / 2) / 2;
-    const double imageTop = H - heightOf(Image1) > 0 ? (H - heightOf(Image1)) / 2 : (H - heightOf(Image1) / 2) / 2;
-    place(Image1, imageLeft, imageTop);
-    picwidth = nearestInt(widthOf(Image1));
-    picheight = nearestInt(heightOf(Image1));
+    const double imageLeft = W - layout_.width(Image1) > 0 ? (W - layout_.width(Image1)) / 2 : (W - layout_.width(Image1) / 2) / 2;
+    const double imageTop = H - layout_.height(Image1) > 0 ? (H - layout_.height(Image1)) / 2 : (H - layout_.height(Image1) / 2) / 2;
+    layout_.place(Image1, imageLeft, imageTop);
+    picwidth = nearestInt(layout_.width(Image1));
+    picheight = nearestInt(layout_.height(Image1));
     Image1->show();
 }
 
@@ -356,29 +357,8 @@ void Form1::paintEvent(QPaintEvent*) {
     }
 }
 
-void Form1::place(QWidget* widget, double leftTwips, double topTwips, double widthTwips, double heightTwips) {
-    twipsRects_[widget] = QRectF(leftTwips, topTwips, widthTwips, heightTwips);
-    widget->setGeometry(ui::Twips(shell_.twipsPerPixel()).toPixels(leftTwips, topTwips, widthTwips, heightTwips));
-}
-
-void Form1::place(QWidget* widget, double leftTwips, double topTwips) {
-    place(widget, leftTwips, topTwips, widthOf(widget), heightOf(widget));
-}
-
-QRectF Form1::twipsRect(const QWidget* widget) const {
-    const auto found = twipsRects_.find(widget);
-    if (found != twipsRects_.end()) return found->second;
-    const ui::Twips twips(shell_.twipsPerPixel());
-    const QRect px = widget->geometry();
-    return {twips.toTwips(px.x()), twips.toTwips(px.y()), twips.toTwips(px.width()), twips.toTwips(px.height())};
-}
-
-double Form1::leftOf(const QWidget* widget) const { return twipsRect(widget).left(); }
-double Form1::topOf(const QWidget* widget) const { return twipsRect(widget).top(); }
-double Form1::widthOf(const QWidget* widget) const { return twipsRect(widget).width(); }
-double Form1::heightOf(const QWidget* widget) const { return twipsRect(widget).height(); }
-double Form1::windowWidth() const { return ui::Twips(shell_.twipsPerPixel()).toTwips(width()); }
-double Form1::windowHeight() const { return ui::Twips(shell_.twipsPerPixel()).toTwips(height()); }
+double Form1::windowWidth() const { return layout_.twips().toTwips(width()); }
+double Form1::windowHeight() const { return layout_.twips().toTwips(height()); }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1->viewport()) return textEvent(event);

@@ -4,14 +4,13 @@
 #include "LessonLoader.h"
 #include "ReadingState.h"
 #include "Speaking.h"
+#include "TwipsLayout.h"
 
 #include <QHash>
 #include <QIcon>
-#include <QRectF>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class QAction;
@@ -197,14 +196,6 @@ private:
     void showReadAloud(bool on);
     void toggleReadAloud();
 
-    // Positions in twips: place() sets a control's left, top, width and height; the others read them back.
-    void place(QWidget* widget, double left, double top, double width, double height);
-    void place(QWidget* widget, double left, double top);
-    QRectF twipsRect(const QWidget* widget) const;
-    double leftOf(const QWidget* widget) const;
-    double topOf(const QWidget* widget) const;
-    double widthOf(const QWidget* widget) const;
-    double heightOf(const QWidget* widget) const;
     double windowWidth() const;
     double windowHeight() const;
 
@@ -220,7 +211,7 @@ private:
     int textFilterInstalls_ = 0;
     std::unique_ptr<ui::AnimatedCursor> toolbarcursor_;
     std::unique_ptr<ui::AnimatedCursor> listcursor_;
-    std::unordered_map<const QWidget*, QRectF> twipsRects_;
+    ui::TwipsLayout layout_;
 };
 
 }  // namespace vorda

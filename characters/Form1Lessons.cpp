@@ -45,16 +45,16 @@ void Form1::List1_Click() {
         Text1->setPalette(palette);
         Text1->show();
         const PicturePlacement where = placePicture(
-            windowWidth(), TextBox{leftOf(Text1), topOf(Text1), widthOf(Text1), heightOf(Text1)}, picwidth, picheight);
+            windowWidth(), TextBox{layout_.left(Text1), layout_.top(Text1), layout_.width(Text1), layout_.height(Text1)}, picwidth, picheight);
         switch (where.kind) {
-        case PicturePlacement::Kind::Beside: place(Image1, where.left, where.top, where.width, where.height); break;
+        case PicturePlacement::Kind::Beside: layout_.place(Image1, where.left, where.top, where.width, where.height); break;
         case PicturePlacement::Kind::Hidden:
-            place(Image1, where.left, topOf(Image1));
+            layout_.place(Image1, where.left, layout_.top(Image1));
             Image1->hide();
             break;
         case PicturePlacement::Kind::Scaled:
             Image1->show();
-            place(Image1, where.left, where.top, where.width, where.height);
+            layout_.place(Image1, where.left, where.top, where.width, where.height);
             break;
         }
         update();

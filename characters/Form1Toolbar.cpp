@@ -102,7 +102,7 @@ bool Form1::toolbarEvent(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPointF at = widget->mapTo(Toolbar1, mouse->position());
-    const ui::Twips twips(shell_.twipsPerPixel());
+    const ui::Twips& twips = layout_.twips();
     const auto x = static_cast<float>(at.x() * twips.perPixel());
     const auto y = static_cast<float>(at.y() * twips.perPixel());
     if (event->type() == QEvent::MouseButtonPress)
@@ -135,7 +135,7 @@ void Form1::closePopups() {
 void Form1::Toolbar1_ButtonClick(const QString& key) {
     if (key == QLatin1String("xuanke")) {
         if (speaking) return;
-        place(pic4, toolbarx - 100, toolbary - 90);
+        layout_.place(pic4, toolbarx - 100, toolbary - 90);
         pic4->show();
         pic4->raise();
         List1->setFocus();
@@ -150,7 +150,7 @@ void Form1::Toolbar1_ButtonClick(const QString& key) {
     } else if (key == QLatin1String("readornot")) {
         toggleReadAloud();
     } else if (key == QLatin1String("vol")) {
-        place(cpvSlider1, toolbarx - 100, toolbary - 90);
+        layout_.place(cpvSlider1, toolbarx - 100, toolbary - 90);
         cpvSlider1->show();
         cpvSlider1->raise();
     } else if (key == QLatin1String("help")) {
@@ -184,9 +184,9 @@ void Form1::showhelp() {
     if (speaking) speaking = false;
     Image1->hide();
     helptextvisible = !Text1->isHidden();
-    helppicleft = static_cast<std::int32_t>(std::nearbyint(leftOf(Image1)));
-    helppictop = static_cast<std::int32_t>(std::nearbyint(topOf(Image1)));
-    place(Picture7, (windowWidth() - widthOf(Picture7)) / 2, (windowHeight() - heightOf(Picture7)) / 2);
+    helppicleft = static_cast<std::int32_t>(std::nearbyint(layout_.left(Image1)));
+    helppictop = static_cast<std::int32_t>(std::nearbyint(layout_.top(Image1)));
+    layout_.place(Picture7, (windowWidth() - layout_.width(Picture7)) / 2, (windowHeight() - layout_.height(Picture7)) / 2);
     Picture7->show();
     Picture7->raise();
     if (checkORstudy)
@@ -202,7 +202,7 @@ void Form1::Command6_Click() {
         pic8->show();
     else
         Text1->show();
-    place(Image1, helppicleft, helppictop);
+    layout_.place(Image1, helppicleft, helppictop);
     Text1->setVisible(helptextvisible);
     enableButtons({"xuanke", "help"}, true);
 }

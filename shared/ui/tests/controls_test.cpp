@@ -1,6 +1,7 @@
 #include "CpvSlider.h"
 #include "DcButton.h"
 #include "Twips.h"
+#include "TwipsLayout.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -47,4 +48,19 @@ TEST(Twips, ConvertsAtTheScreensDensity) {
     EXPECT_DOUBLE_EQ(at96.toTwips(1024), 15360.0);
     const ui::Twips at120(12.0);
     EXPECT_EQ(at120.toPixels(1440), 120);
+}
+
+TEST(TwipsLayout, ReadsBackTheTwipsItWasGivenNotTheRoundedPixels) {
+    ui::TwipsLayout layout(15.0);
+    QWidget parent;
+    auto* child = new QWidget(&parent);
+    layout.place(child, 1388, 1488.5, 12600, 7807);
+    EXPECT_EQ(child->geometry(), QRect(93, 99, 840, 520));
+    EXPECT_DOUBLE_EQ(layout.top(child), 1488.5);
+    EXPECT_DOUBLE_EQ(layout.height(child), 7807);
+    layout.place(child, 0, 30);
+    EXPECT_DOUBLE_EQ(layout.width(child), 12600);
+    auto* unplaced = new QWidget(&parent);
+    unplaced->setGeometry(10, 20, 30, 40);
+    EXPECT_EQ(layout.rect(unplaced), QRectF(150, 300, 450, 600));
 }
