@@ -3,21 +3,17 @@
 #include "CpvSlider.h"
 #include "DcButton.h"
 #include "clsVolume.h"
+#include "VolumeScale.h"
 #include "cVolume.h"
 
 #include <QSignalBlocker>
-#include <cmath>
 
 namespace kalvo {
 
 void Form1::createMixerVolume() { mixerVolume_ = std::make_unique<audio::cVolume>(mixer_); }
 
 void Form1::setSliderFromMixer() {
-    const std::int32_t maximum = mixerVolume_->VolumeMax();
-    // A mixer without a volume range leaves the slider at 0 rather than dividing by it.
-    const int position = maximum == 0 ? 0
-                                      : static_cast<int>(std::nearbyint(
-                                            static_cast<double>(mixerVolume_->VolumeLevel()) / maximum * 100));
+    const int position = audio::sliderPosition(mixerVolume_->VolumeLevel(), mixerVolume_->VolumeMax());
     // Showing the current level must not write it back: the speaker range is not known yet at this point.
     const QSignalBlocker quiet(cpvSlider1);
     cpvSlider1->setValue(position);
@@ -53,8 +49,7 @@ void Form1::dcButton8_Click() {
 
 void Form1::cpvSlider1_Change(int value) {
     if (!speakerVolume_) return;
-    const double volume = std::nearbyint(static_cast<double>(value) * (2.0 * volmin) / 100.0);
-    speakerVolume_->setprSpeakerVolume(static_cast<std::int32_t>(volume));
+    speakerVolume_->setprSpeakerVolume(audio::speakerLevel(volmin, value));
 }
 
 }  // namespace kalvo

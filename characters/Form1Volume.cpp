@@ -4,13 +4,11 @@
 #include "MciControl.h"
 #include "Shell.h"
 #include "clsVolume.h"
+#include "VolumeScale.h"
 #include "cVolume.h"
 
 #include <QAction>
 #include <QSignalBlocker>
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace vorda {
 
@@ -26,11 +24,7 @@ void Form1::showReadAloud(bool on) {
 }
 
 void Form1::setSliderFromMixer() {
-    const std::int32_t maximum = mixerVolume_->VolumeMax();
-    // A mixer without a volume range leaves the slider at 0 rather than dividing by it.
-    const int position = maximum == 0 ? 0
-                                      : static_cast<int>(std::nearbyint(
-                                            static_cast<double>(mixerVolume_->VolumeLevel()) / maximum * 100));
+    const int position = audio::sliderPosition(mixerVolume_->VolumeLevel(), mixerVolume_->VolumeMax());
     // Showing the current level must not write it back: the speaker range is not known yet.
     const QSignalBlocker quiet(cpvSlider1);
     cpvSlider1->setValue(position);
@@ -63,11 +57,7 @@ void Form1::toggleReadAloud() {
 
 void Form1::cpvSlider1_Change(int value) {
     if (!speakerVolume_) return;
-    // 64-bit products cannot overflow; the result is kept within the 32-bit range the mixer takes.
-    const double volume = std::nearbyint(static_cast<double>(static_cast<long long>(value) * (2LL * volmin)) / 100.0);
-    const double bounded = std::clamp(volume, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
-                                      static_cast<double>(std::numeric_limits<std::int32_t>::max()));
-    speakerVolume_->setprSpeakerVolume(static_cast<std::int32_t>(bounded));
+    speakerVolume_->setprSpeakerVolume(audio::speakerLevel(volmin, value));
 }
 
 }  // namespace vorda

@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "VolumeScale.h"
 #include "VolumeSteps.h"
 #include "cVolume.h"
 #include "clsVolume.h"
@@ -34,7 +35,7 @@ void Form1::syncvolume() {
 }
 
 void Form1::setvolume(std::int32_t percent, QAction* item) {
-    speakerVolume_->setprSpeakerVolume(speakerLevel(volmin_, percent));
+    speakerVolume_->setprSpeakerVolume(audio::speakerLevel(volmin_, percent));
     mixerVolume_->setVolumeMute(false);
     uncheckvolume();
     item->setChecked(true);

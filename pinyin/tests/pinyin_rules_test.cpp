@@ -61,19 +61,6 @@ TEST(MovieTitles, ThreeFormsWithTheirExactSpaces) {
     EXPECT_EQ(stoppedTitle(), QStringLiteral("Pimbra2.0版           已停止"));
 }
 
-TEST(VolumeSteps, SpeakerLevelRoundsHalvesToEven) {
-    struct Case {
-        std::int32_t volmin, percent, level;
-    };
-    const Case cases[] = {
-        {32767, 50, 32767}, {32767, 99, 64879}, {32767, 20, 13107}, {32767, 0, 0},
-        {25, 99, 50},       {75, 99, 148},      {0, 99, 0},         {32767, 10, 6553},
-        {100, 33, 66},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(speakerLevel(c.volmin, c.percent), c.level) << c.volmin << " × " << c.percent;
-}
-
 TEST(VolumeSteps, StepIsTheFlooredTenthOfTheRange) {
     struct Case {
         std::int32_t level, max;
