@@ -171,3 +171,82 @@ def kill_sound_server():
             return True
     poll(gone, seconds=10, what=f"the sound server {pid} ended")
     os.remove(pidfile)
+
+
+def screen_centre(node):
+    """The middle of a control on the screen, in pixels."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def character_centre(node, offset):
+    """The middle of one character of a text control on the screen, in pixels; offset counts characters of the
+    control's accessible text."""
+    box = node.queryText().getCharacterExtents(offset, pyatspi.DESKTOP_COORDS)
+    check(box[2] > 0 and box[3] > 0, f"the character at {offset} has a place on the screen ({box})")
+    return box[0] + box[2] // 2, box[1] + box[3] // 2
+
+
+def pointer_position():
+    """Where the real pointer of the display is, in pixels."""
+    out = subprocess.run(["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True,
+                         check=True).stdout
+    fields = dict(line.split("=", 1) for line in out.split())
+    return int(fields["X"]), int(fields["Y"])
+
+
+def move_pointer(x, y):
+    """Moves the real pointer of the display, as a hand on the mouse would. A pointer already there stays (xdotool's
+    --sync would wait for a motion that never comes)."""
+    if pointer_position() != (x, y):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y)], check=True)
+
+
+def press_pointer(x, y):
+    """Moves the real pointer to a point of the screen and clicks the left button there."""
+    move_pointer(x, y)
+    subprocess.run(["xdotool", "click", "1"], check=True)
+
+
+def text_of(node):
+    """The whole accessible text of a text control."""
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def selection_of(node):
+    """The first selected range of a text control as (start, end) in characters, or None."""
+    text = node.queryText()
+    if text.getNSelections() == 0:
+        return None
+    start, end = text.getSelection(0)
+    return (start, end) if end > start else None
+
+
+def sink_muted():
+    """Whether the default sink of the session's sound server is muted."""
+    out = subprocess.run(["pactl", "get-sink-mute", "@DEFAULT_SINK@"], capture_output=True, text=True,
+                         check=True).stdout
+    return out.split(":", 1)[1].strip() == "yes"
+
+
+def wait_for_quiet(recording, quiet_seconds, seconds):
+    """Waits until the last quiet_seconds of a SinkRecording hold no sound, as after a speech has ended."""
+    quiet_bytes = int(quiet_seconds * 16000) * 2
+
+    def quiet():
+        recording.file.flush()
+        size = os.path.getsize(recording.path)
+        if size < quiet_bytes:
+            return False
+        with open(recording.path, "rb") as f:
+            f.seek(size - quiet_bytes)
+            tail = array.array("h", f.read(quiet_bytes))
+        return max((abs(s) for s in tail), default=0) <= 1000
+    poll(quiet, seconds=seconds, what=f"{quiet_seconds} s without sound", step=0.2)
+
+
+def set_sink_muted(muted):
+    """Mutes or unmutes the default sink of the session's sound server, as a desktop's volume control would."""
+    subprocess.run(["pactl", "set-sink-mute", "@DEFAULT_SINK@", "1" if muted else "0"], check=True)
+    poll(lambda: sink_muted() == muted, seconds=10, what=f"the sound card {'muted' if muted else 'unmuted'}")
