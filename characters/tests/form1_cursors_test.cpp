@@ -1,5 +1,6 @@
 #include "form1_fixture.h"
 
+#include "AniWriter.h"
 #include "AnimatedCursor.h"
 
 #include <QDir>
@@ -7,52 +8,16 @@
 
 namespace {
 
-void put16(QByteArray& out, std::uint32_t v) {
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>((v >> 8) & 0xff));
-}
-
-void put32(QByteArray& out, std::uint32_t v) {
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
-
-QByteArray chunk(const char* id, const QByteArray& body) {
-    QByteArray out(id, 4);
-    put32(out, static_cast<std::uint32_t>(body.size()));
-    return out + body;
-}
-
-// A cursor file (CUR) of one opaque 32 x 32 picture of one colour.
-QByteArray cursorFile(QColor colour) {
-    const int side = 32;
-    QByteArray dib;
-    for (std::uint32_t v : {40u, 32u, 64u}) put32(dib, v);
-    put16(dib, 1);
-    put16(dib, 32);
-    for (int i = 0; i < 6; ++i) put32(dib, 0);
-    for (int i = 0; i < side * side; ++i) put32(dib, colour.rgba());
-    dib += QByteArray(4 * side, '\0');
-    QByteArray file;
-    for (std::uint32_t v : {0u, 2u, 1u}) put16(file, v);
-    file.append(static_cast<char>(side)).append(static_cast<char>(side)).append('\0').append('\0');
-    put16(file, 1);
-    put16(file, 1);
-    put32(file, static_cast<std::uint32_t>(dib.size()));
-    put32(file, 22);
-    return file + dib;
+QImage filled(QColor colour) {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
 }
 
 // An animated cursor of two steps, red then blue.
 QByteArray aniFile() {
-    QByteArray header;
-    for (std::uint32_t v : {36u, 2u, 2u, 0u, 0u, 0u, 0u, 10u, 1u}) put32(header, v);
-    QByteArray frames("fram");
-    frames += chunk("icon", cursorFile(Qt::red)) + chunk("icon", cursorFile(Qt::blue));
-    const QByteArray body = QByteArray("ACON") + chunk("anih", header) + chunk("LIST", frames);
-    QByteArray file("RIFF");
-    put32(file, static_cast<std::uint32_t>(body.size()));
-    return file + body;
+    return ui::aniFile({{filled(Qt::red), {1, 1}}, {filled(Qt::blue), {1, 1}}}, {{0, 10}, {1, 10}},
+                       QStringLiteral("test"));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 namespace cursors {
 
 struct AnimatedPointer {
-    std::vector<CursorFrame> frames;
-    std::vector<AniStep> steps;
+    std::vector<ui::CursorFrame> frames;
+    std::vector<ui::AniStep> steps;
 };
 
 // A yellow pencil pointing up and to the left with its tip, a star twinkling beside it (tu/shubiao.ani).

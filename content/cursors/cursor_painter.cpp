@@ -14,7 +14,7 @@ namespace {
 bool write(const QString& path, const cursors::AnimatedPointer& pointer, const QString& title) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(cursors::aniFile(pointer.frames, pointer.steps, title)) < 0 || !file.flush()) {
+        file.write(ui::aniFile(pointer.frames, pointer.steps, title)) < 0 || !file.flush()) {
         std::cerr << "cursor_painter: cannot write " << path.toStdString() << ": " << file.errorString().toStdString()
                   << "\n";
         return false;

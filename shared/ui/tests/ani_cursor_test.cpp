@@ -1,4 +1,5 @@
 #include "AniCursor.h"
+#include "AniWriter.h"
 #include "AnimatedCursor.h"
 
 #include <QPixmap>
@@ -11,68 +12,16 @@
 
 using ui::AniFrame;
 using ui::AnimatedCursor;
+using ui::curFile;
 using ui::readAni;
 
 namespace {
 
-void put16(QByteArray& out, std::uint32_t v) {
-    out.append(static_cast<char>(v & 0xff));
-    out.append(static_cast<char>((v >> 8) & 0xff));
-}
-
-void put32(QByteArray& out, std::uint32_t v) {
-    put16(out, v & 0xffff);
-    put16(out, v >> 16);
-}
-
-QByteArray chunk(const char* id, const QByteArray& body) {
-    QByteArray out(id, 4);
-    put32(out, static_cast<std::uint32_t>(body.size()));
-    out += body;
-    if (body.size() % 2)
-        out.append('\0');
-    return out;
-}
-
-// An ICO (type 1) or CUR (type 2) file holding one 32-bit picture with its transparency mask.
-QByteArray iconFile(const QImage& picture, QPoint hotSpot, std::uint16_t type = 2) {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    const int w = image.width();
-    const int h = image.height();
-    const int maskRow = ((w + 31) / 32) * 4;
-    QByteArray dib;
-    put32(dib, 40);
-    put32(dib, static_cast<std::uint32_t>(w));
-    put32(dib, static_cast<std::uint32_t>(2 * h));
-    put16(dib, 1);
-    put16(dib, 32);
-    put32(dib, 0);
-    put32(dib, static_cast<std::uint32_t>(w * h * 4 + maskRow * h));
-    for (int i = 0; i < 4; ++i)
-        put32(dib, 0);
-    for (int y = h - 1; y >= 0; --y)
-        for (int x = 0; x < w; ++x)
-            put32(dib, image.pixel(x, y));
-    for (int y = h - 1; y >= 0; --y) {
-        QByteArray row(maskRow, '\0');
-        for (int x = 0; x < w; ++x)
-            if (qAlpha(image.pixel(x, y)) == 0)
-                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
-        dib += row;
-    }
-    QByteArray file;
-    put16(file, 0);
-    put16(file, type);
-    put16(file, 1);
-    file.append(static_cast<char>(w));
-    file.append(static_cast<char>(h));
-    file.append('\0');
-    file.append('\0');
-    put16(file, static_cast<std::uint32_t>(hotSpot.x()));
-    put16(file, static_cast<std::uint32_t>(hotSpot.y()));
-    put32(file, static_cast<std::uint32_t>(dib.size()));
-    put32(file, 22);
-    return file + dib;
+// An ICO file: a CUR file whose type says icon, its hot-spot words then standing for the planes and bits.
+QByteArray icoFile(const QImage& picture) {
+    QByteArray file = curFile(picture, {0, 0});
+    file[2] = 1;
+    return file;
 }
 
 QImage filled(QColor colour, int side = 32) {
@@ -81,7 +30,7 @@ QImage filled(QColor colour, int side = 32) {
     return image;
 }
 
-// Builds animated cursor files, sound or with one part spoilt.
+// Builds animated cursor files chunk by chunk, sound or with one part spoilt.
 struct AniBuilder {
     std::vector<QByteArray> icons;
     std::optional<std::vector<std::uint32_t>> rates;
@@ -96,40 +45,33 @@ struct AniBuilder {
     static QByteArray words(const std::vector<std::uint32_t>& values) {
         QByteArray out;
         for (std::uint32_t v : values)
-            put32(out, v);
+            ui::appendLe32(out, v);
         return out;
     }
 
     QByteArray build() const {
-        QByteArray header;
-        put32(header, 36);
-        put32(header, frames.value_or(static_cast<std::uint32_t>(icons.size())));
-        put32(header, steps.value_or(static_cast<std::uint32_t>(sequence ? sequence->size() : icons.size())));
-        for (int i = 0; i < 4; ++i)
-            put32(header, 0);
-        put32(header, jiffies);
-        put32(header, flags | (sequence ? 2u : 0u));
-        QByteArray body("ACON");
-        body += chunk("LIST", QByteArray("INFO") + chunk("INAM", "test\0"));
-        body += chunk("anih", header.left(static_cast<qsizetype>(headerSize)));
+        ui::AniChunks chunks;
+        chunks.title = "test";
+        const auto stepCount = static_cast<std::uint32_t>(sequence ? sequence->size() : icons.size());
+        chunks.header = ui::aniHeader(frames.value_or(static_cast<std::uint32_t>(icons.size())),
+                                      steps.value_or(stepCount), jiffies, flags | (sequence ? 2u : 0u))
+                            .left(static_cast<qsizetype>(headerSize));
         if (rates)
-            body += chunk("rate", words(*rates));
+            chunks.rates = words(*rates);
         if (sequence)
-            body += chunk("seq ", words(*sequence));
-        QByteArray list("fram");
-        for (const QByteArray& icon : icons)
-            list += chunk("icon", icon);
-        body += chunk("LIST", list);
-        QByteArray file("RIFF");
-        put32(file, riffSize.value_or(static_cast<std::uint32_t>(body.size())));
-        return file + body;
+            chunks.sequence = words(*sequence);
+        chunks.icons = icons;
+        QByteArray file = ui::aniFile(chunks);
+        if (riffSize)
+            file.replace(4, 4, words({*riffSize}));
+        return file;
     }
 };
 
 AniBuilder threeColours() {
     AniBuilder ani;
-    ani.icons = {iconFile(filled(Qt::red), {1, 2}), iconFile(filled(Qt::green), {3, 4}),
-                 iconFile(filled(Qt::blue), {5, 6})};
+    ani.icons = {curFile(filled(Qt::red), {1, 2}), curFile(filled(Qt::green), {3, 4}),
+                 curFile(filled(Qt::blue), {5, 6})};
     return ani;
 }
 
@@ -170,7 +112,7 @@ TEST(ReadAni, TransparentPixelsStayTransparent) {
     QImage picture = filled(Qt::transparent);
     picture.setPixel(0, 0, qRgba(10, 20, 30, 255));
     AniBuilder ani;
-    ani.icons = {iconFile(picture, {0, 0})};
+    ani.icons = {curFile(picture, {0, 0})};
     const auto frames = readAni(ani.build());
     ASSERT_TRUE(frames);
     EXPECT_EQ(qAlpha(frames->front().image.pixel(5, 5)), 0);
@@ -179,7 +121,7 @@ TEST(ReadAni, TransparentPixelsStayTransparent) {
 
 TEST(ReadAni, PlainIconsPointWithTheirMiddleAndZeroRatesLastOneJiffy) {
     AniBuilder ani;
-    ani.icons = {iconFile(filled(Qt::yellow, 16), {0, 0}, 1)};
+    ani.icons = {icoFile(filled(Qt::yellow, 16))};
     ani.jiffies = 0;
     const auto frames = readAni(ani.build());
     ASSERT_TRUE(frames);
@@ -189,7 +131,7 @@ TEST(ReadAni, PlainIconsPointWithTheirMiddleAndZeroRatesLastOneJiffy) {
 
 TEST(ReadAni, AHotSpotOffThePicturePointsWithTheCorner) {
     AniBuilder ani;
-    ani.icons = {iconFile(filled(Qt::red), {40, 3})};
+    ani.icons = {curFile(filled(Qt::red), {40, 3})};
     const auto frames = readAni(ani.build());
     ASSERT_TRUE(frames);
     EXPECT_EQ(frames->front().hotSpot, QPoint(0, 0));
@@ -204,7 +146,7 @@ TEST(ReadAni, ARiffLengthPastTheEndOfTheFileIsForgiven) {
 }
 
 TEST(ReadAni, ManyLargestFramesAreReadButNotWithoutEnd) {
-    const QByteArray largest = iconFile(filled(Qt::cyan, 256), {128, 128});
+    const QByteArray largest = curFile(filled(Qt::cyan, 256), {128, 128});
     AniBuilder ani;
     ani.icons.assign(64, largest);
     const auto frames = readAni(ani.build());
