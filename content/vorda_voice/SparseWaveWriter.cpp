@@ -1,5 +1,7 @@
 #include "SparseWaveWriter.h"
 
+#include "WaveWriter.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,16 +11,6 @@
 
 namespace vordavoice {
 namespace {
-
-void put16(std::string& out, std::uint16_t value) {
-    out += static_cast<char>(value & 0xff);
-    out += static_cast<char>(value >> 8);
-}
-
-void put32(std::string& out, std::uint32_t value) {
-    put16(out, static_cast<std::uint16_t>(value & 0xffff));
-    put16(out, static_cast<std::uint16_t>(value >> 16));
-}
 
 bool writeAllAt(int fd, const std::string& bytes, off_t offset) {
     std::size_t done = 0;
@@ -56,21 +48,7 @@ std::string SparseWaveWriter::open(const std::string& path, int sampleRate, std:
     length_ = lengthSamples;
     writtenEnd_ = 0;
 
-    const auto dataBytes = static_cast<std::uint32_t>(lengthSamples * 2);
-    const auto rate = static_cast<std::uint32_t>(sampleRate);
-    std::string header;
-    header += "RIFF";
-    put32(header, 36 + dataBytes);
-    header += "WAVEfmt ";
-    put32(header, 16);
-    put16(header, 1);         // PCM
-    put16(header, 1);         // mono
-    put32(header, rate);
-    put32(header, rate * 2);  // bytes a second
-    put16(header, 2);         // bytes a frame
-    put16(header, 16);        // bits a sample
-    header += "data";
-    put32(header, dataBytes);
+    const std::string header = speech::waveHeader(sampleRate, lengthSamples);
     if (!writeAllAt(fd_, header, 0)) return fail("cannot write");
     return {};
 }
@@ -91,7 +69,7 @@ std::string SparseWaveWriter::write(std::size_t at, const std::vector<std::int16
     std::string bytes;
     bytes.reserve((end - first) * 2);
     for (std::size_t i = first; i < end; ++i)
-        put16(bytes, static_cast<std::uint16_t>(samples[i]));
+        speech::appendWaveSample(bytes, samples[i]);
     if (!writeAllAt(fd_, bytes, static_cast<off_t>(kHeaderBytes + (at + first) * 2))) return fail("cannot write");
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WaveWriter.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,7 +30,7 @@ public:
     // Gives the file its full length (the silence after the last sound as a hole) and closes it.
     std::string finish();
 
-    static constexpr std::size_t kHeaderBytes = 44;
+    static constexpr std::size_t kHeaderBytes = speech::kWaveHeaderBytes;
 
 private:
     std::string fail(const std::string& what);
