@@ -22,48 +22,6 @@ bool isNumericText(const QString& text) {
     return true;
 }
 
-struct Reading {
-    std::int32_t lesson;
-    const char16_t* word;
-    std::int32_t begin;
-    std::int32_t end;
-    const char16_t* pinyin;
-};
-
-// One row per lesson and character; a character read the same way in several lessons has a row for each.
-constexpr Reading readings[] = {
-    {4, u"青", 3360893, 3363324, u"qīng"},
-    {4, u"元", 3366639, 3368846, u"yuán"},
-    {4, u"立", 3371935, 3374917, u"lì"},
-    {4, u"甘", 3378004, 3379951, u"gān"},
-    {8, u"喜", 3510261, 3511733, u"xǐ"},
-    {8, u"洗", 3511813, 3513231, u"xǐ"},
-    {20, u"起", 3418749, 3421078, u"qǐ"},
-    {28, u"只", 3480887, 3482884, u"zhī"},
-    {28, u"知", 3483080, 3484864, u"zhī"},
-    {38, u"大", 1494255, 1494726, u"dài"},
-    {41, u"为", 1618621, 1619127, u"wèi"},
-    {55, u"为", 1618621, 1619127, u"wèi"},
-    {43, u"忙", 3385346, 3387263, u"máng"},
-    {45, u"断", 3494526, 3496172, u"duàn"},
-    {47, u"干", 2316718, 2317135, u"gàn"},
-    {47, u"只", 1905713, 1906420, u"zhǐ"},
-    {49, u"只", 1905713, 1906420, u"zhǐ"},
-    {51, u"重", 2084387, 2084960, u"chóng"},
-    {60, u"重", 2084387, 2084960, u"chóng"},
-    {62, u"重", 2084387, 2084960, u"chóng"},
-    {57, u"干", 2316718, 2317135, u"gàn"},
-    {64, u"数", 2610404, 2610905, u"shù"},
-    {66, u"少", 2712700, 2713182, u"shào"},
-    {70, u"背", 2879050, 2879551, u"bèi"},
-    {70, u"乐", 2876069, 2876578, u"yuè"},
-    {72, u"几", 2956892, 2957318, u"jī"},
-    {73, u"波", 3503832, 3505595, u"bō"},
-    {75, u"的", 3088300, 3088787, u"dí"},
-    {75, u"乘", 3508142, 3510175, u"chéng"},
-    {77, u"发", 3168715, 3169130, u"fà"},
-};
-
 }  // namespace
 
 QStringList characters(const QString& text) {
@@ -86,12 +44,48 @@ QString layouttext(const QString& text) {
     return out;
 }
 
+const std::vector<ReadingRow>& readingTable() {
+    static const std::vector<ReadingRow> rows = {
+        {4, QStringLiteral("青"), 3360893, 3363324, QStringLiteral("qīng")},
+        {4, QStringLiteral("元"), 3366639, 3368846, QStringLiteral("yuán")},
+        {4, QStringLiteral("立"), 3371935, 3374917, QStringLiteral("lì")},
+        {4, QStringLiteral("甘"), 3378004, 3379951, QStringLiteral("gān")},
+        {8, QStringLiteral("喜"), 3510261, 3511733, QStringLiteral("xǐ")},
+        {8, QStringLiteral("洗"), 3511813, 3513231, QStringLiteral("xǐ")},
+        {20, QStringLiteral("起"), 3418749, 3421078, QStringLiteral("qǐ")},
+        {28, QStringLiteral("只"), 3480887, 3482884, QStringLiteral("zhī")},
+        {28, QStringLiteral("知"), 3483080, 3484864, QStringLiteral("zhī")},
+        {38, QStringLiteral("大"), 1494255, 1494726, QStringLiteral("dài")},
+        {41, QStringLiteral("为"), 1618621, 1619127, QStringLiteral("wèi")},
+        {55, QStringLiteral("为"), 1618621, 1619127, QStringLiteral("wèi")},
+        {43, QStringLiteral("忙"), 3385346, 3387263, QStringLiteral("máng")},
+        {45, QStringLiteral("断"), 3494526, 3496172, QStringLiteral("duàn")},
+        {47, QStringLiteral("干"), 2316718, 2317135, QStringLiteral("gàn")},
+        {47, QStringLiteral("只"), 1905713, 1906420, QStringLiteral("zhǐ")},
+        {49, QStringLiteral("只"), 1905713, 1906420, QStringLiteral("zhǐ")},
+        {51, QStringLiteral("重"), 2084387, 2084960, QStringLiteral("chóng")},
+        {60, QStringLiteral("重"), 2084387, 2084960, QStringLiteral("chóng")},
+        {62, QStringLiteral("重"), 2084387, 2084960, QStringLiteral("chóng")},
+        {57, QStringLiteral("干"), 2316718, 2317135, QStringLiteral("gàn")},
+        {64, QStringLiteral("数"), 2610404, 2610905, QStringLiteral("shù")},
+        {66, QStringLiteral("少"), 2712700, 2713182, QStringLiteral("shào")},
+        {70, QStringLiteral("背"), 2879050, 2879551, QStringLiteral("bèi")},
+        {70, QStringLiteral("乐"), 2876069, 2876578, QStringLiteral("yuè")},
+        {72, QStringLiteral("几"), 2956892, 2957318, QStringLiteral("jī")},
+        {73, QStringLiteral("波"), 3503832, 3505595, QStringLiteral("bō")},
+        {75, QStringLiteral("的"), 3088300, 3088787, QStringLiteral("dí")},
+        {75, QStringLiteral("乘"), 3508142, 3510175, QStringLiteral("chéng")},
+        {77, QStringLiteral("发"), 3168715, 3169130, QStringLiteral("fà")},
+    };
+    return rows;
+}
+
 void fixreading(std::int32_t lessonid, WordClip& entry) {
-    for (const auto& r : readings) {
-        if (r.lesson != lessonid || entry.word != QString::fromUtf16(r.word)) continue;
+    for (const ReadingRow& r : readingTable()) {
+        if (r.lesson != lessonid || entry.word != r.word) continue;
         entry.RECbegin = r.begin;
         entry.RECend = r.end;
-        entry.pinyin = QString::fromUtf16(r.pinyin);
+        entry.pinyin = r.pinyin;
     }
 }
 

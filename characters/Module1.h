@@ -5,12 +5,26 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace vorda {
 
 // The lesson text as shown: every character followed by one space, except while the text built so far is
 // still a plain number, and an empty line after each row-ending mark "，" "," ";" "；" "。".
 QString layouttext(const QString& text);
+
+// A lesson-specific reading: in lesson `lesson`, `word` is spoken from the clip begin..end and shown as `pinyin`.
+struct ReadingRow {
+    std::int32_t lesson;
+    QString word;
+    std::int32_t begin;
+    std::int32_t end;
+    QString pinyin;
+};
+
+// The lesson-specific readings, one row per lesson and character; a character read the same way in several
+// lessons has a row for each.
+const std::vector<ReadingRow>& readingTable();
 
 // Lesson-specific readings: for the characters listed for lesson lessonid, the clip and the pinyin to use in
 // place of those of the character table. Other lessons and characters are left as they are.

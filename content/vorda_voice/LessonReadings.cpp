@@ -2,26 +2,26 @@
 
 #include "Module1.h"
 
+#include <algorithm>
+
 namespace vordavoice {
-namespace {
-
-// CJK Unified Ideographs Extension A and the Unified Ideographs block.
-constexpr char16_t firstHan = 0x3400;
-constexpr char16_t lastHan = 0x9FFF;
-
-}  // namespace
 
 std::vector<LessonReading> lessonReadings(std::int32_t lastLesson) {
     std::vector<LessonReading> out;
-    for (std::int32_t lesson = 1; lesson <= lastLesson; ++lesson) {
-        for (char16_t c = firstHan; c <= lastHan; ++c) {
-            // A span the rule can never give marks an entry it left alone.
-            vorda::WordClip entry{QString(QChar(c)), -1, -1, QString()};
-            vorda::fixreading(lesson, entry);
-            if (entry.RECbegin == -1 && entry.RECend == -1) continue;
-            out.push_back({lesson, entry.word, entry.RECbegin, entry.RECend, entry.pinyin});
-        }
-    }
+    for (const vorda::ReadingRow& row : vorda::readingTable())
+        if (row.lesson >= 1 && row.lesson <= lastLesson)
+            out.push_back({row.lesson, row.word, row.begin, row.end, row.pinyin});
+    const auto lessonThenWord = [](const LessonReading& a, const LessonReading& b) {
+        return a.lesson != b.lesson ? a.lesson < b.lesson : a.word < b.word;
+    };
+    std::stable_sort(out.begin(), out.end(), lessonThenWord);
+    // A later row for the same lesson and character wins, as it does when the program reads.
+    const auto sameReading = [](const LessonReading& a, const LessonReading& b) {
+        return a.lesson == b.lesson && a.word == b.word;
+    };
+    std::reverse(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end(), sameReading), out.end());
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

@@ -16,8 +16,8 @@ struct LessonReading {
     QString pinyin;
 };
 
-// Every lesson reading the program knows, found by asking its reading rule (fixreading) about each Han character
-// of the Basic Multilingual Plane in lessons 1 to lastLesson, ordered by lesson and character.
+// Every lesson reading the program knows (its reading table, which fixreading applies) in lessons 1 to lastLesson,
+// one per lesson and character, ordered by lesson and character.
 std::vector<LessonReading> lessonReadings(std::int32_t lastLesson = 999);
 
 }  // namespace vordavoice
