@@ -120,6 +120,8 @@ public:
     // The pointer over Image4, Image5, Image6 or pic8: every choice back to its normal colour.
     void quizPanel_MouseMove();
     void dcButton5_Click();
+    // Cuts the quiz's opening clips if they still play and ends the running speech.
+    void endIntroAndSpeech();
     void exitcheck_Click();
 
 private:

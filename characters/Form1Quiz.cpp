@@ -279,9 +279,7 @@ void Form1::dcButton5_Click() {
     newquestion();
 }
 
-void Form1::exitcheck_Click() {
-    playclip(kSilenceClip.from, kSilenceClip.to, kSilenceClip.duration);
-    shell_.pump();
+void Form1::endIntroAndSpeech() {
     if (introplaying) {
         shell_.pump();
         mmc1.setCommand("stop");
@@ -289,6 +287,12 @@ void Form1::exitcheck_Click() {
         introplaying = false;
     }
     if (speaking) speaking = false;
+}
+
+void Form1::exitcheck_Click() {
+    playclip(kSilenceClip.from, kSilenceClip.to, kSilenceClip.duration);
+    shell_.pump();
+    endIntroAndSpeech();
     Text1->show();
     pic8->hide();
     checkORstudy = false;

@@ -175,13 +175,7 @@ void Form1::setReadingMode(std::int16_t mode, QLabel* pointer) {
 void Form1::Command1_Click() { mmc1.setCommand("Pause"); }
 
 void Form1::showhelp() {
-    if (introplaying) {
-        shell_.pump();
-        mmc1.setCommand("stop");
-        shell_.pump();
-        introplaying = false;
-    }
-    if (speaking) speaking = false;
+    endIntroAndSpeech();
     Image1->hide();
     helptextvisible = !Text1->isHidden();
     helppicleft = static_cast<std::int32_t>(std::nearbyint(layout_.left(Image1)));
