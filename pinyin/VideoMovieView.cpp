@@ -28,6 +28,13 @@ VideoMovieView::VideoMovieView(QWidget* parent)
     });
 }
 
+VideoMovieView::~VideoMovieView() {
+    // The player and the sink are children, destroyed after this part of the object is gone; the signals they send
+    // while they stop must not reach it any more.
+    player_->disconnect(this);
+    sink_->disconnect(this);
+}
+
 void VideoMovieView::play(const QString& path) {
     player_->stop();
     frame_ = QImage();

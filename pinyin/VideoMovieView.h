@@ -17,6 +17,7 @@ class VideoMovieView : public QWidget {
     Q_OBJECT
 public:
     explicit VideoMovieView(QWidget* parent = nullptr);
+    ~VideoMovieView() override;
 
     void play(const QString& path);
     void setPaused(bool paused);

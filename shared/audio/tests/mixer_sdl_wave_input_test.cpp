@@ -70,7 +70,8 @@ TEST_F(SdlWaveInputTest, RecordingGoesOnAfterBuffersAreQueuedAgain) {
     record(silence(WaveInput::kBufferBytes));
     SdlWaveInput input;
     ASSERT_TRUE(input.open());
-    EXPECT_EQ(waitForBuffers(input, 4), 4);
+    // A poll may find two buffers finished at once, so more than four can have finished by the time it looks.
+    EXPECT_GE(waitForBuffers(input, 4), 4);
     EXPECT_EQ(input.peak(), 0);
 }
 
