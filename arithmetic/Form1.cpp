@@ -192,24 +192,24 @@ void Form1::buildControls() {
     cmdhelp = new ui::DcButton(QStringLiteral("确  定"), Picture6);
     cmdhelp->setFont(ui::childFont(14, true));
 
-    setName(Label21, "Label21"), setName(pic1, "pic1"), setName(Picture1, "Picture1"), setName(Label12, "Label12");
+    setName(Label21, "Label21"), setName(pic1, "pic1"), setName(Label12, "Label12");
     setName(Option1, "Option1"), setName(Option2, "Option2"), setName(Option9, "Option9");
     setName(Option3, "Option3"), setName(Option4, "Option4"), setName(Label19, "Label19");
-    setName(Picture2, "Picture2"), setName(Label13, "Label13"), setName(Option5, "Option5");
+    setName(Label13, "Label13"), setName(Option5, "Option5");
     setName(Option6, "Option6"), setName(Option7, "Option7"), setName(Option8, "Option8");
     setName(Label15, "Label15"), setName(Text2, "Text2"), setName(Text3, "Text3");
     for (int i = 0; i < 3; ++i) Label14[i]->setObjectName(QStringLiteral("Label14_%1").arg(i));
     for (int i = 0; i < 3; ++i) Label7[i]->setObjectName(QStringLiteral("Label7_%1").arg(i));
-    setName(Picture5, "Picture5"), setName(Label18, "Label18"), setName(Option10, "Option10");
+    setName(Label18, "Label18"), setName(Option10, "Option10");
     setName(Option11, "Option11"), setName(labbeijia, "labbeijia"), setName(labfuhao, "labfuhao");
     setName(Label5, "Label5"), setName(Label6, "Label6"), setName(textanswer, "textanswer");
-    setName(okorbad, "okorbad"), setName(Picture3, "Picture3"), setName(Label1, "Label1");
+    setName(okorbad, "okorbad"), setName(Label1, "Label1");
     setName(Label2, "Label2"), setName(Label3, "Label3"), setName(Line2, "Line2"), setName(Label4, "Label4");
     setName(Label8, "Label8"), setName(Label9, "Label9"), setName(Label10, "Label10");
     setName(Image1, "Image1"), setName(Image2, "Image2"), setName(dcButton2, "dcButton2");
     setName(dcButton1, "dcButton1"), setName(dcButton7, "dcButton7"), setName(dcButton8, "dcButton8");
     setName(cpvSlider1, "cpvSlider1"), setName(dcButton3, "dcButton3"), setName(dcButton4, "dcButton4");
-    setName(Picture6, "Picture6"), setName(Label22, "Label22"), setName(Label23, "Label23");
+    setName(Label22, "Label22"), setName(Label23, "Label23");
     setName(Label24, "Label24"), setName(Label30, "Label30"), setName(Image3, "Image3");
     setName(Image4, "Image4"), setName(cmdhelp, "cmdhelp");
 
