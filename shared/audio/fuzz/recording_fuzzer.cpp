@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes, as a recording file, to the clip player's reader: opening must refuse the file or give
-// sane properties, and reading spans of it at several device rates must stay within the span, never crash, overrun
-// or loop forever.
+// sane properties, and reading spans of it at several device rates must stay within the span and never crash or
+// overrun.
 #include "SoundFile.h"
 #include "SpanReader.h"
 
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPeriodFrames = 256;
 constexpr int kMostOutChannels = 2;
 
 std::string recordingPath;
@@ -37,24 +36,17 @@ std::int64_t mostOutFrames(std::int64_t fromMs, std::int64_t toMs, const audio::
     const std::int64_t from = audio::SpanReader::frameAt(fromMs < 0 ? 0 : fromMs, file.rate());
     std::int64_t to = audio::SpanReader::frameAt(toMs, file.rate());
     if (to > file.frames()) to = file.frames();
+    const std::int64_t longest = audio::SpanReader::frameAt(audio::SpanReader::kLongestSpanMs, file.rate());
+    if (to > from + longest) to = from + longest;
     if (to <= from) return 0;
     return ((to - from) * outRate + file.rate() - 1) / file.rate();
 }
 
-void playSpan(audio::SpanReader& reader, const audio::SoundFile& file, std::int64_t fromMs, std::int64_t toMs) {
-    static std::vector<float> out(kPeriodFrames * kMostOutChannels);
-    reader.start(fromMs, toMs);
-    const std::int64_t most = mostOutFrames(fromMs, toMs, file, reader.outRate());
-    std::int64_t total = 0;
-    // Every read either gives frames or ends the span; a read that does neither would hang the device.
-    while (!reader.finished()) {
-        const int got = reader.read(out.data(), kPeriodFrames);
-        check(got >= 0 && got <= kPeriodFrames);
-        check(got > 0 || reader.finished());
-        total += got;
-        check(total <= most);
-    }
-    check(reader.read(out.data(), kPeriodFrames) == 0);
+void readSpan(audio::SpanReader& reader, const audio::SoundFile& file, std::int64_t fromMs, std::int64_t toMs) {
+    const auto samples = reader.read(fromMs, toMs);
+    check(samples.size() % static_cast<std::size_t>(reader.outChannels()) == 0);
+    const auto frames = static_cast<std::int64_t>(samples.size()) / reader.outChannels();
+    check(frames <= mostOutFrames(fromMs, toMs, file, reader.outRate()));
 }
 
 }  // namespace
@@ -75,15 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(file->channels() >= 1 && file->channels() <= 32);
     check(file->frames() >= 0);
 
-    // Short spans at the start, across the first second and at the claimed end, at the recording's own rate and
-    // converted up and down, on one and two channels.
+    // Short spans at the start, across the first second and at the claimed end, and one without a sane end, at the
+    // recording's own rate and converted up and down, on one and two channels.
     const std::int64_t endMs = file->frames() * 1000 / file->rate();
-    const std::array<std::array<std::int64_t, 2>, 5> spans{
-        {{0, 20}, {10, 15}, {-5, 3}, {990, 1010}, {endMs - 10, endMs + 10}}};
+    const std::array<std::array<std::int64_t, 2>, 6> spans{
+        {{0, 20}, {10, 15}, {-5, 3}, {990, 1010}, {endMs - 10, endMs + 10}, {0, 2'147'483'647}}};
     for (const int outRate : {file->rate(), 48000, 8000}) {
         for (const int outChannels : {1, kMostOutChannels}) {
-            audio::SpanReader reader(*file, outRate, outChannels, kPeriodFrames);
-            for (const auto& span : spans) playSpan(reader, *file, span[0], span[1]);
+            audio::SpanReader reader(*file, outRate, outChannels);
+            for (const auto& span : spans) readSpan(reader, *file, span[0], span[1]);
         }
     }
     return 0;

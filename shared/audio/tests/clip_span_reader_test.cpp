@@ -15,20 +15,6 @@ using audio::SoundFile;
 using audio::SpanReader;
 using cliptest::TempFolder;
 
-std::vector<float> readSpan(SpanReader& reader, std::int64_t fromMs, std::int64_t toMs, int chunkFrames) {
-    reader.start(fromMs, toMs);
-    std::vector<float> out;
-    std::vector<float> chunk(static_cast<std::size_t>(chunkFrames * reader.outChannels()));
-    while (!reader.finished()) {
-        const int got = reader.read(chunk.data(), chunkFrames);
-        if (got == 0) break;
-        out.insert(out.end(), chunk.begin(), chunk.begin() + got * reader.outChannels());
-    }
-    EXPECT_TRUE(reader.finished());
-    EXPECT_EQ(reader.read(chunk.data(), chunkFrames), 0);
-    return out;
-}
-
 TEST(SpanReaderTest, MillisecondsBecomeFramesWithTheRemainderDropped) {
     struct Case { std::int64_t ms; int rate; std::int64_t frame; };
     for (const Case& c : {Case{15, 16000, 240}, Case{1, 44100, 44}, Case{999, 44100, 44055},
@@ -44,29 +30,30 @@ struct Format {
 
 void PrintTo(const Format& format, std::ostream* os) { *os << format.name; }
 
-class EqualRates : public ::testing::TestWithParam<std::tuple<Format, int>> {};
+class EqualRates : public ::testing::TestWithParam<Format> {};
 
+// The recording is read in chunks of a few thousand frames: the spans begin and end inside chunks and across them.
 TEST_P(EqualRates, GiveTheRecordingsFramesOfEachSpanExactly) {
-    const auto [format, chunkFrames] = GetParam();
+    const Format format = GetParam();
     TempFolder folder;
     const auto path = folder / format.name;
     cliptest::writeRecording(path, 16000, format.channels, 32000, cliptest::countingSample, format.major);
     const auto samples = cliptest::readRecording(path);
     auto file = SoundFile::open(path);
     ASSERT_TRUE(file);
-    SpanReader reader(*file, 16000, format.channels, 256);
+    SpanReader reader(*file, 16000, format.channels);
 
     struct Span { int from; int to; };
-    for (const Span& span : {Span{0, 5}, Span{10, 15}, Span{999, 1003}, Span{250, 1250}, Span{1990, 2000}})
-        EXPECT_EQ(readSpan(reader, span.from, span.to, chunkFrames),
+    for (const Span& span : {Span{0, 5}, Span{10, 15}, Span{999, 1003}, Span{250, 1250}, Span{1990, 2000},
+                             Span{0, 2000}, Span{255, 257}})
+        EXPECT_EQ(reader.read(span.from, span.to),
                   cliptest::framesOf(samples, format.channels, span.from * 16, span.to * 16))
             << span.from << " to " << span.to;
 }
 
-INSTANTIATE_TEST_SUITE_P(FormatsAndChunks, EqualRates,
-                         ::testing::Combine(::testing::Values(Format{"sound.voc", SF_FORMAT_WAV, 1},
-                                                              Format{"stereo.flac", SF_FORMAT_FLAC, 2}),
-                                            ::testing::Values(1, 7, 256, 10000)));
+INSTANTIATE_TEST_SUITE_P(Formats, EqualRates,
+                         ::testing::Values(Format{"sound.voc", SF_FORMAT_WAV, 1},
+                                           Format{"stereo.flac", SF_FORMAT_FLAC, 2}));
 
 TEST(SpanReaderTest, SpansAreCutToTheRecording) {
     TempFolder folder;
@@ -74,27 +61,26 @@ TEST(SpanReaderTest, SpansAreCutToTheRecording) {
     const auto samples = cliptest::readRecording(folder / "a.voc");
     auto file = SoundFile::open(folder / "a.voc");
     ASSERT_TRUE(file);
-    SpanReader reader(*file, 16000, 1, 256);
+    SpanReader reader(*file, 16000, 1);
 
-    EXPECT_EQ(readSpan(reader, 900, 5000, 256), cliptest::framesOf(samples, 1, 14400, 16000));
-    EXPECT_EQ(readSpan(reader, -50, 10, 256), cliptest::framesOf(samples, 1, 0, 160));
-    EXPECT_TRUE(readSpan(reader, 2000, 3000, 256).empty());
-    EXPECT_TRUE(readSpan(reader, 500, 500, 256).empty());
-    EXPECT_TRUE(readSpan(reader, 600, 100, 256).empty());
+    EXPECT_EQ(reader.read(900, 5000), cliptest::framesOf(samples, 1, 14400, 16000));
+    EXPECT_EQ(reader.read(-50, 10), cliptest::framesOf(samples, 1, 0, 160));
+    EXPECT_TRUE(reader.read(2000, 3000).empty());
+    EXPECT_TRUE(reader.read(500, 500).empty());
+    EXPECT_TRUE(reader.read(600, 100).empty());
 }
 
-TEST(SpanReaderTest, ANewSpanReplacesOneHalfRead) {
+TEST(SpanReaderTest, AnAbsurdlyLongSpanIsCutToTheLongestSpan) {
     TempFolder folder;
-    cliptest::writeRecording(folder / "a.voc", 16000, 1, 16000, cliptest::countingSample);
-    const auto samples = cliptest::readRecording(folder / "a.voc");
-    auto file = SoundFile::open(folder / "a.voc");
+    const std::int64_t frames = (SpanReader::kLongestSpanMs / 1000 + 5) * 8000;
+    cliptest::writeRecording(folder / "long.voc", 8000, 1, frames, cliptest::countingSample);
+    const auto samples = cliptest::readRecording(folder / "long.voc");
+    auto file = SoundFile::open(folder / "long.voc");
     ASSERT_TRUE(file);
-    SpanReader reader(*file, 16000, 1, 256);
-    reader.start(0, 1000);
-    std::vector<float> out(300);
-    ASSERT_EQ(reader.read(out.data(), 300), 300);
+    SpanReader reader(*file, 8000, 1);
 
-    EXPECT_EQ(readSpan(reader, 10, 15, 256), cliptest::framesOf(samples, 1, 160, 240));
+    EXPECT_EQ(reader.read(1000, 2'147'483'647),
+              cliptest::framesOf(samples, 1, 8000, 8000 + SpanReader::kLongestSpanMs * 8));
 }
 
 TEST(SpanReaderTest, ChannelsBeyondTheOutputsAreLeftOut) {
@@ -103,9 +89,9 @@ TEST(SpanReaderTest, ChannelsBeyondTheOutputsAreLeftOut) {
     const auto samples = cliptest::readRecording(folder / "three.wav");
     auto file = SoundFile::open(folder / "three.wav");
     ASSERT_TRUE(file);
-    SpanReader reader(*file, 8000, 2, 64);
+    SpanReader reader(*file, 8000, 2);
 
-    const auto out = readSpan(reader, 10, 20, 64);
+    const auto out = reader.read(10, 20);
     ASSERT_EQ(out.size(), 80u * 2);
     for (std::size_t f = 0; f < 80; ++f) {
         EXPECT_EQ(out[f * 2], samples[(80 + f) * 3]);
@@ -124,11 +110,10 @@ float interpolated(const std::vector<float>& samples, std::int64_t from, std::in
 }
 
 TEST(SpanReaderTest, OtherRatesAreReachedByLinearInterpolation) {
-    struct Case { int inRate; int outRate; int chunk; };
-    for (const Case& c : {Case{16000, 48000, 256}, Case{16000, 48000, 7}, Case{44100, 48000, 13},
-                          Case{48000, 16000, 256}, Case{48000, 16000, 5}}) {
-        SCOPED_TRACE(std::to_string(c.inRate) + " to " + std::to_string(c.outRate) + " in chunks of " +
-                     std::to_string(c.chunk));
+    struct Case { int inRate; int outRate; };
+    for (const Case& c : {Case{16000, 48000}, Case{16000, 44100}, Case{44100, 48000}, Case{48000, 16000},
+                          Case{48000, 44100}, Case{8000, 48000}}) {
+        SCOPED_TRACE(std::to_string(c.inRate) + " to " + std::to_string(c.outRate));
         TempFolder folder;
         const auto shape = [&](std::int64_t f, int) {
             return static_cast<std::int16_t>(8000 + 6000 * std::sin(2 * M_PI * 50.0 * f / c.inRate));
@@ -137,9 +122,9 @@ TEST(SpanReaderTest, OtherRatesAreReachedByLinearInterpolation) {
         const auto samples = cliptest::readRecording(folder / "a.wav");
         auto file = SoundFile::open(folder / "a.wav");
         ASSERT_TRUE(file);
-        SpanReader reader(*file, c.outRate, 1, 256);
+        SpanReader reader(*file, c.outRate, 1);
 
-        const auto out = readSpan(reader, 100, 400, c.chunk);
+        const auto out = reader.read(100, 400);
         const std::int64_t from = c.inRate / 10;
         const std::int64_t frames = c.inRate * 3 / 10;
         ASSERT_EQ(static_cast<std::int64_t>(out.size()), (frames * c.outRate + c.inRate - 1) / c.inRate);
@@ -159,11 +144,11 @@ TEST(SpanReaderTest, ARecordingShorterThanItsHeaderSaysEndsWhereItsDataEnds) {
     const auto samples = cliptest::readRecording(path);
     auto file = SoundFile::open(path);
     ASSERT_TRUE(file);
-    SpanReader reader(*file, 16000, 1, 256);
+    SpanReader reader(*file, 16000, 1);
 
     ASSERT_EQ(samples.size(), 6000u);
-    EXPECT_EQ(readSpan(reader, 100, 1000, 100), cliptest::framesOf(samples, 1, 1600, 6000));
-    EXPECT_TRUE(readSpan(reader, 500, 1000, 100).empty());
+    EXPECT_EQ(reader.read(100, 1000), cliptest::framesOf(samples, 1, 1600, 6000));
+    EXPECT_TRUE(reader.read(500, 1000).empty());
 }
 
 // Recordings cut short or with bytes overwritten, in the header or the data: each either fails to open or
@@ -191,9 +176,9 @@ TEST(SpanReaderTest, DamagedRecordingsAreReadSafely) {
             auto file = SoundFile::open(path);
             if (!file) continue;
             ++opened;
-            SpanReader reader(*file, 8000, std::min(file->channels(), 2), 64);
+            SpanReader reader(*file, 8000, std::min(file->channels(), 2));
             for (const auto& [from, to] : {std::pair{0, 1000}, std::pair{500, 600}, std::pair{900, 5000}}) {
-                const auto out = readSpan(reader, from, to, 100);
+                const auto out = reader.read(from, to);
                 // No longer than the span asked for, give or take one frame of the recording.
                 const std::int64_t longest = std::int64_t{to - from} * 8 + 8000 / file->rate() + 1;
                 ASSERT_LE(static_cast<std::int64_t>(out.size()), longest * reader.outChannels());

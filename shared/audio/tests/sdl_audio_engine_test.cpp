@@ -297,6 +297,93 @@ TEST_F(SdlAudioEngineTest, TheClipPlayerControlDrivesTheEngine) {
     EXPECT_EQ(cliptest::sound(heard()), span(3000, 3250));
 }
 
+TEST_F(SdlAudioEngineTest, TheDeviceTakesShortPeriods) {
+    struct Case { int rate; int period; };
+    for (const Case& c : {Case{16000, 32}, Case{44100, 128}, Case{48000, 128}, Case{96000, 256}}) {
+        SCOPED_TRACE(c.rate);
+        SdlAudioEngine engine(SdlAudioEngine::Options{.deviceRate = c.rate});
+        ASSERT_TRUE(engine.open(recording.string()));
+        EXPECT_EQ(engine.deviceRate(), c.rate);
+        EXPECT_EQ(engine.devicePeriod(), c.period);
+        engine.close();
+        EXPECT_EQ(engine.devicePeriod(), 0);
+    }
+}
+
+// The disk driver starts its file afresh whenever a device is opened: each device gets a file of its own here.
+class SdlAudioEngineIdleTest : public SdlAudioEngineTest {
+protected:
+    static SdlAudioEngine::Options idleAfter(std::chrono::milliseconds idle) {
+        return SdlAudioEngine::Options{.idleAfter = idle};
+    }
+    static void waitForLetGo(const SdlAudioEngine& engine) {
+        ASSERT_TRUE(eventually([&] { return !engine.hasDevice(); }));
+    }
+    void nextDevice() const { setenv("SDL_DISKAUDIOFILE", second.c_str(), 1); }
+    std::vector<float> heardOnNext() const { return cliptest::readRawFloats(second); }
+
+    std::filesystem::path second = folder / "second-device.raw";
+};
+
+TEST_F(SdlAudioEngineIdleTest, AnIdleDeviceIsLetGoAndTheNextPlayOpensItAgain) {
+    SdlAudioEngine engine(idleAfter(50ms));
+    ASSERT_TRUE(engine.open(recording.string()));
+    engine.play(100, 200);
+    waitForSpanEnd(engine);
+    waitForLetGo(engine);
+    EXPECT_EQ(engine.state(), State::Stopped);
+    EXPECT_FALSE(engine.deviceLost());
+
+    nextDevice();
+    engine.play(300, 400);
+    EXPECT_TRUE(engine.hasDevice());
+    EXPECT_EQ(engine.state(), State::Playing);
+    waitForSpanEnd(engine);
+    engine.close();
+
+    EXPECT_EQ(cliptest::sound(heard()), span(100, 200));
+    EXPECT_EQ(cliptest::sound(heardOnNext()), span(300, 400));
+}
+
+TEST_F(SdlAudioEngineIdleTest, TheDeviceStaysOpenWhileClipsFollowEachOther) {
+    SdlAudioEngine engine(idleAfter(1h));
+    ASSERT_TRUE(engine.open(recording.string()));
+    for (const int from : {0, 500, 1000}) {
+        engine.play(from, from + 50);
+        waitForSpanEnd(engine);
+        waitForPeriods(engine, 3);
+        EXPECT_TRUE(engine.hasDevice());
+    }
+    engine.close();
+
+    EXPECT_EQ(cliptest::soundRuns(heard()).size(), 3u);
+}
+
+TEST_F(SdlAudioEngineIdleTest, APausedSpanOutlivesItsDeviceAndResumesOnTheNext) {
+    realTime();
+    SdlAudioEngine engine(idleAfter(50ms));
+    ASSERT_TRUE(engine.open(recording.string()));
+    engine.play(1000, 2000);
+    waitForSpanStart(engine);
+    engine.pause();
+    waitForLetGo(engine);
+    EXPECT_EQ(engine.state(), State::Paused);
+
+    nextDevice();
+    engine.pause();
+    EXPECT_TRUE(engine.hasDevice());
+    EXPECT_EQ(engine.state(), State::Playing);
+    waitForSpanEnd(engine);
+    engine.close();
+
+    auto whole = cliptest::sound(heard());
+    const auto rest = cliptest::sound(heardOnNext());
+    ASSERT_FALSE(whole.empty());
+    ASSERT_FALSE(rest.empty());
+    whole.insert(whole.end(), rest.begin(), rest.end());
+    EXPECT_EQ(whole, span(1000, 2000));
+}
+
 // SDL's disk driver gives up on a device whose file takes no more data; /dev/full takes none.
 class SdlAudioEngineRecoveryTest : public SdlAudioEngineTest {
 protected:
