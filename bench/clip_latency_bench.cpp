@@ -1,6 +1,7 @@
 // Latency of the clip player: from the "play" command to the span's first frame handed to the audio device,
-// over random clips of a long recording, with the player kept open against a new player opened for each clip.
-//   clip_latency_bench [--plays N] [--minutes M]
+// over random clips of a long recording, with the player kept open against a new player opened for each clip, and
+// for a kept player whose device was let go for being idle (the first clip after a quiet while).
+//   clip_latency_bench [--plays N] [--cold N] [--minutes M]
 #include "BenchRecording.h"
 #include "MciControl.h"
 #include "SdlAudioEngine.h"
@@ -79,6 +80,33 @@ std::vector<double> keptOpen(const std::string& path, const std::vector<Clip>& c
     return latencies;
 }
 
+// One open player whose device is let go before each clip. The engine's idle time is cut short so that the run
+// stays short; letting go and opening again are the same whatever the idle time.
+std::vector<double> afterIdle(const std::string& path, const std::vector<Clip>& clips) {
+    SdlAudioEngine engine(SdlAudioEngine::Options{.idleAfter = std::chrono::milliseconds(100)});
+    MciControl mmc1(engine);
+    mmc1.setFileName(path);
+    mmc1.setCommand("open");
+    std::vector<double> latencies;
+    for (const Clip& clip : clips) {
+        mmc1.setCommand("stop");
+        const auto limit = Clock::now() + std::chrono::seconds(2);
+        while (engine.hasDevice()) {
+            if (Clock::now() > limit) return {};
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        mmc1.setFrom(clip.from);
+        mmc1.setTo(clip.to);
+        const auto spans = engine.progress().spansStarted;
+        const auto start = Clock::now();
+        mmc1.setCommand("play");
+        if (!awaitSpanStart(engine, spans + 1)) return {};
+        latencies.push_back(millisecondsBetween(start, engine.progress().lastSpanStart));
+    }
+    mmc1.setCommand("close");
+    return latencies;
+}
+
 // A new player opened on the recording for each clip, and closed after it.
 std::vector<double> newPlayerEachClip(const std::string& path, const std::vector<Clip>& clips) {
     SdlAudioEngine keeper;  // keeps SDL's audio subsystem up between the players, as a program would
@@ -116,6 +144,7 @@ int argument(int argc, char** argv, const char* name, int fallback) {
 
 int main(int argc, char** argv) {
     const int plays = argument(argc, argv, "--plays", 1000);
+    const int coldPlays = argument(argc, argv, "--cold", 100);
     const int minutes = argument(argc, argv, "--minutes", 60);
     const std::string path = benchRecording(minutes).string();
 
@@ -126,15 +155,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("clip play latency: %d plays at random positions of a %d-minute recording, SDL audio driver %s, "
-                "device at %d Hz\n",
-                plays, minutes, SDL_GetCurrentAudioDriver(), probe.deviceRate());
+                "device at %d Hz, %d-frame periods\n",
+                plays, minutes, SDL_GetCurrentAudioDriver(), probe.deviceRate(), probe.devicePeriod());
     probe.close();
 
     std::mt19937 random(20261213);
     const auto clips = randomClips(plays, minutes, random);
     const auto kept = keptOpen(path, clips);
     const auto fresh = newPlayerEachClip(path, clips);
-    if (kept.empty() || fresh.empty()) {
+    const auto cold = afterIdle(path, std::vector<Clip>(clips.begin(), clips.begin() + std::min(coldPlays, plays)));
+    if (kept.empty() || fresh.empty() || cold.empty()) {
         std::fprintf(stderr, "clip_latency_bench: a span never reached the device\n");
         return 1;
     }
@@ -144,5 +174,7 @@ int main(int argc, char** argv) {
     std::printf("  new player for each clip  median %7.2f ms   p99 %7.2f ms\n", freshMedian, freshP99);
     std::printf("  ratio new / kept open     median %7.2f      p99 %7.2f\n", freshMedian / keptMedian,
                 freshP99 / keptP99);
+    std::printf("  kept open, device idle    median %7.2f ms   p99 %7.2f ms   (%zu plays after the device was let go)\n",
+                percentile(cold, 0.5), percentile(cold, 0.99), cold.size());
     return 0;
 }
