@@ -81,11 +81,13 @@ private:
 
     static void audioCallback(void* engine, unsigned char* stream, int bytes);
     void fill(float* out, int samples);
-    // The following run with the device mutex held by their caller.
+    // The following four run with the device mutex held by their caller.
+    // True with a working device, opened again first when it was let go, or lost or missing and an attempt is due.
     bool ensureDevice();
     void openDevice();
     void closeDevice();
     bool lost() const;
+    // The watcher thread's loop: closes the device once nothing has played on it for `idleAfter`.
     void watchIdle();
 
     Options options_;
