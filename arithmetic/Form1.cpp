@@ -163,7 +163,8 @@ void Form1::buildControls() {
     Label9 = makeLabel(QStringLiteral("0"), pic1, 20, QColor(30, 140, 70), true);
     Label10 = makeLabel(QStringLiteral("0"), pic1, 20, QColor(220, 60, 60), true);
     // Each count is described by the word beside it, so a screen reader tells the three apart.
-    for (int i = 0; i < 3; ++i) std::array{Label8, Label9, Label10}[i]->setAccessibleDescription(countWords[i]);
+    const std::array<QLabel*, 3> countLabels{Label8, Label9, Label10};
+    for (int i = 0; i < 3; ++i) countLabels[i]->setAccessibleDescription(countWords[i]);
     Image1 = makePicture(artwork::star(128), pic1);
     Image2 = makePicture(artwork::apple(128), pic1);
 
