@@ -4,7 +4,9 @@
 #include "ChildFont.h"
 #include "CpvSlider.h"
 #include "DcButton.h"
+#include "DigitBox.h"
 #include "MciControl.h"
+#include "OptionAccessibility.h"
 #include "ReadIt.h"
 #include "Rnd.h"
 #include "Shell.h"
@@ -60,7 +62,7 @@ QRadioButton* makeOption(const QString& caption, const QString& hint, QWidget* p
 }
 
 QLineEdit* makeBox(const QString& text, QWidget* parent, qreal points, const QString& name) {
-    auto* box = new QLineEdit(text, parent);
+    auto* box = new DigitBox(text, parent);
     box->setFont(ui::childFont(points, true));
     box->setAlignment(Qt::AlignCenter);
     box->setAccessibleName(name);
@@ -87,6 +89,7 @@ Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::Mix
       layout_(shell.twipsPerPixel()) {
     setWindowTitle(QStringLiteral("幼儿加减法练习"));
     setFont(ui::childFont(14));
+    installOptionAccessibility();
     buildControls();
     connectHandlers();
 }
@@ -159,6 +162,9 @@ void Form1::buildControls() {
     Label8 = makeLabel(QStringLiteral("0"), pic1, 20, QColor(40, 70, 160), true);
     Label9 = makeLabel(QStringLiteral("0"), pic1, 20, QColor(30, 140, 70), true);
     Label10 = makeLabel(QStringLiteral("0"), pic1, 20, QColor(220, 60, 60), true);
+    // Each count is described by the word beside it, so a screen reader tells the three apart.
+    const std::array<QLabel*, 3> countLabels{Label8, Label9, Label10};
+    for (int i = 0; i < 3; ++i) countLabels[i]->setAccessibleDescription(countWords[i]);
     Image1 = makePicture(artwork::star(128), pic1);
     Image2 = makePicture(artwork::apple(128), pic1);
 
@@ -252,19 +258,21 @@ void Form1::buildControls() {
     layout_.place(Option10, 240, 600, 1500, optionHeight);
     layout_.place(Option11, 1980, 600, 1500, optionHeight);
 
-    layout_.place(labbeijia, 4300, 420, 1900, 1100);
-    layout_.place(labfuhao, 6200, 420, 600, 1100);
-    layout_.place(Label5, 6800, 420, 1900, 1100);
-    layout_.place(Label6, 8700, 420, 600, 1100);
-    layout_.place(textanswer, 9380, 500, 3000, 940);
-    layout_.place(okorbad, 11760, 60, 800, 800);
+    layout_.place(labbeijia, 4000, 420, 1900, 1100);
+    layout_.place(labfuhao, 5900, 420, 500, 1100);
+    layout_.place(Label5, 6400, 420, 1900, 1100);
+    layout_.place(Label6, 8300, 420, 500, 1100);
+    // Wide enough for the longest answer, "99980001.0", at the box's smaller type.
+    layout_.place(textanswer, 8850, 500, 3650, 940);
+    layout_.place(okorbad, 11800, 60, 800, 800);
 
-    layout_.place(Picture3, 4560, 1920, 3600, 3240);
-    layout_.place(Label1, 300, 200, 2900, 700);
+    layout_.place(Picture3, 4400, 1920, 3900, 3240);
+    layout_.place(Label1, 600, 200, 2900, 700);
     layout_.place(Label2, 200, 900, 600, 700);
-    layout_.place(Label3, 800, 900, 2400, 700);
-    layout_.place(Line2, 200, 1700, 3200, 70);
-    layout_.place(Label4, 300, 1900, 2900, 700);
+    layout_.place(Label3, 800, 900, 2700, 700);
+    layout_.place(Line2, 200, 1700, 3500, 70);
+    // The answer column takes the longest answer whole.
+    layout_.place(Label4, 200, 1900, 3300, 700);
 
     const double countRows[] = {2000, 2700, 3400};
     for (int i = 0; i < 3; ++i) layout_.place(Label7[i], 8760, countRows[i], 1400, 600);
@@ -295,7 +303,11 @@ void Form1::connectHandlers() {
     for (QRadioButton* option : {Option10, Option11})
         connect(option, &QRadioButton::clicked, this, [this, option] { VoiceClick(option); });
     connect(dcButton2, &ui::DcButton::clicked, this, &Form1::dcButton2_Click);
-    connect(dcButton1, &ui::DcButton::clicked, this, &Form1::dcButton1_Click);
+    connect(dcButton1, &ui::DcButton::clicked, this, [this] {
+        dcButton1_Click();
+        // After a check by click the keyboard goes on at "出 题", as after a check by Enter.
+        if (focusHeld()) dcButton2->setFocus();
+    });
     connect(dcButton7, &ui::DcButton::clicked, this, &Form1::dcButton7_Click);
     connect(dcButton8, &ui::DcButton::clicked, this, &Form1::dcButton8_Click);
     connect(dcButton3, &ui::DcButton::clicked, this, &Form1::dcButton3_Click);

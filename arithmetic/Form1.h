@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HeldKey.h"
 #include "Speech.h"
 #include "TwipsLayout.h"
 
@@ -103,6 +104,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -111,6 +113,11 @@ private:
     void connectHandlers();
     bool boundBoxKeyPress(QLineEdit* box, int keyAscii);
     bool textanswer_KeyPress(int keyAscii);
+    bool textanswerKeyEvent(QKeyEvent* event);
+    // While the controls are disabled for speech the focus stays on the window itself, so a key pressed meanwhile
+    // lands on nothing instead of on whatever live control Qt would pass the focus to.
+    void holdFocus();
+    bool focusHeld() const;
     void Form_Unload();
     void raiseCount(QLabel* count);
     void placeBeside(QLabel* label, QRadioButton* option);
@@ -132,6 +139,7 @@ private:
     std::unique_ptr<audio::cVolume> mixerVolume_;
     std::unique_ptr<audio::clsVolume> speakerVolume_;
     ui::TwipsLayout layout_;
+    HeldKey heldKey_;
 };
 
 }  // namespace kalvo

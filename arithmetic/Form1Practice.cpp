@@ -24,6 +24,8 @@ int keyAsciiOf(const QKeyEvent* event) {
     case Qt::Key_Backspace: return keyBackspace;
     case Qt::Key_Return:
     case Qt::Key_Enter: return keyEnter;
+    // Delete edits like its neighbour Backspace: the same key rules, and the box itself deletes forward.
+    case Qt::Key_Delete: return keyBackspace;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return -1;
     default: break;
@@ -116,18 +118,42 @@ void Form1::VoiceClick(QRadioButton* option) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return false;
+    if (box == textanswer && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        return textanswerKeyEvent(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::KeyPress) {
         const int keyAscii = keyAsciiOf(static_cast<QKeyEvent*>(event));
-        if (keyAscii < 0) return false;
-        return box == textanswer ? textanswer_KeyPress(keyAscii) : boundBoxKeyPress(box, keyAscii);
-    }
-    if (box == textanswer && event->type() == QEvent::KeyRelease) {
-        // A held key repeats presses without releases, so only a real release opens the box for the next key.
-        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) caninput = true;
-        return false;
+        return keyAscii >= 0 && boundBoxKeyPress(box, keyAscii);
     }
     if (box == textanswer && event->type() == QEvent::MouseButtonRelease) shell_.pump();
     return false;
+}
+
+bool Form1::textanswerKeyEvent(QKeyEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        // Only the release of a key that is no longer held opens the box for the next key.
+        if (event->isAutoRepeat()) return false;
+        heldKey_.released(*event, caninput);
+        caninput = true;
+        return false;
+    }
+    const int keyAscii = keyAsciiOf(event);
+    // A held key that the key rules see gives one stroke; keys that only move the caret may repeat.
+    if (event->isAutoRepeat()) return keyAscii >= 0;
+    if (const std::optional<bool> openBefore = heldKey_.continuedBy(*event)) {
+        caninput = *openBefore;  // the release before this press was no key-up
+        return keyAscii >= 0;
+    }
+    return keyAscii >= 0 && textanswer_KeyPress(keyAscii);
+}
+
+void Form1::holdFocus() { setFocus(Qt::OtherFocusReason); }
+
+bool Form1::focusHeld() const { return focusWidget() == this; }
+
+bool Form1::focusNextPrevChild(bool next) {
+    // Tab is a key like any other while the focus is held: it moves nothing.
+    if (focusHeld()) return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool Form1::boundBoxKeyPress(QLineEdit* box, int keyAscii) {
@@ -204,6 +230,7 @@ void Form1::dcButton2_Click() {
         lownum = lower;
         highnum = upper;
     }
+    holdFocus();
     dcButton2->setEnabled(false);
     enablechoices(false);
     labfuhao->setText(opsign);
@@ -241,6 +268,7 @@ void Form1::dcButton1_Click() {
     const bool numeric = numerictext(textanswer->text());
     if (numeric && textvalue(textanswer->text()) == 0) textanswer->setText(QStringLiteral("0"));
     const QString answer = normanswer(textanswer->text());
+    holdFocus();
     enablechoices(false);
     caninput = false;
     const QString expected = rightanswer(labbeijia->text(), Label5->text(), opsign);

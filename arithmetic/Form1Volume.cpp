@@ -32,6 +32,8 @@ void Form1::openSpeakerVolume() {
 }
 
 void Form1::dcButton7_Click() {
+    // The click gave the switch the focus, and hiding it would pass the focus on; during speech it stays held.
+    if (!dcButton2->isEnabled()) holdFocus();
     canspeak = false;
     dcButton7->hide();
     dcButton8->show();
@@ -40,6 +42,8 @@ void Form1::dcButton7_Click() {
 }
 
 void Form1::dcButton8_Click() {
+    // The click gave the switch the focus, and hiding it would pass the focus on; during speech it stays held.
+    if (!dcButton2->isEnabled()) holdFocus();
     canspeak = true;
     dcButton7->show();
     dcButton8->hide();

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace ui {
 
@@ -18,6 +19,17 @@ void FakeShell::pump() {
 void FakeShell::wait(int ms) {
     waits_.push_back(ms);
     if (ms > 0) now_ += ms;
+    std::vector<Timed> due;
+    for (auto it = timed_.begin(); it != timed_.end();) {
+        if (it->when <= now_) {
+            due.push_back(std::move(*it));
+            it = timed_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::stable_sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) { return a.when < b.when; });
+    for (auto& timed : due) timed.work();
 }
 
 void FakeShell::message(const QString& text, const QString& title) {

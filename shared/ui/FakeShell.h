@@ -10,7 +10,8 @@ namespace ui {
 
 // Test double of the shell: waits advance a virtual clock, messages are logged instead of shown, the screen
 // is whatever the test sets. Work queued with atPump() runs inside the next pump(), the way a click queued
-// during a speech runs between two clips.
+// during a speech runs between two clips. Work set with atTime() runs inside the wait() that reaches its virtual
+// time, the way a person acts while the program blocks; what it queues is handled by the next pump().
 class FakeShell : public Shell {
 public:
     struct Message {
@@ -36,6 +37,7 @@ public:
     void setScreenTwips(QSize size) { screen_ = size; }
     void setProgramFolder(const QString& folder) { folder_ = folder; }
     void atPump(std::function<void()> work) { pending_.push_back(std::move(work)); }
+    void atTime(long long when, std::function<void()> work) { timed_.push_back({when, std::move(work)}); }
     // Runs once inside the message box, as if the user acted while it was open.
     void onMessage(std::function<void()> work) { onMessage_ = std::move(work); }
 
@@ -55,6 +57,11 @@ private:
     std::vector<Message> messages_;
     std::vector<Key> keys_;
     std::vector<std::function<void()>> pending_;
+    struct Timed {
+        long long when;
+        std::function<void()> work;
+    };
+    std::vector<Timed> timed_;
     std::function<void()> onMessage_;
     int pumps_ = 0;
     int quits_ = 0;

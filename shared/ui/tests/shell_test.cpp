@@ -19,6 +19,21 @@ TEST(FakeShell, WaitsAdvanceVirtualTimeAndQueuedWorkRunsInsideThePump) {
     EXPECT_EQ(shell.waits(), (std::vector<int>{400, 300}));
 }
 
+TEST(FakeShell, TimedWorkRunsInsideTheWaitThatReachesItsTime) {
+    ui::FakeShell shell;
+    std::vector<std::pair<int, long long>> ran;
+    shell.atTime(250, [&] { ran.emplace_back(2, shell.now()); });
+    shell.atTime(100, [&] { ran.emplace_back(1, shell.now()); });
+    shell.wait(90);
+    EXPECT_TRUE(ran.empty());
+    shell.pump();
+    EXPECT_TRUE(ran.empty());
+    shell.wait(200);
+    EXPECT_EQ(ran, (std::vector<std::pair<int, long long>>{{1, 290}, {2, 290}}));
+    shell.wait(500);
+    EXPECT_EQ(ran.size(), 2u) << "each runs once";
+}
+
 TEST(FakeShell, LogsMessagesAndDeliversKeysToTheFocusedWidget) {
     ui::FakeShell shell;
     shell.message(QStringLiteral("数字太大了！"), QStringLiteral("请注意"));
