@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QStyle>
+#include <QWindow>
 
 namespace pinyin {
 
@@ -95,25 +96,31 @@ void Form1::layOut() {
 }
 
 // The frame around the window: what the window manager drew once the window is on the screen; before that, a
-// title bar as the style draws one.
+// title bar as the style draws one. The window system is asked each time, since a window manager may frame the
+// window without moving it.
 QMargins Form1::currentFrame() const {
-    if (!isVisible()) return QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
+    if (!isVisible() || !windowHandle()) return QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    return windowHandle()->frameMargins();
 }
 
-// A window manager frames the window after it is shown, and may frame it anew later (another theme, another
-// window manager); the window then moves or changes size. The size rule runs again whenever the frame differs from
-// the one it last used, so the window's outer height stays the screen's height less 330 twips.
+// A window manager frames the window after it is shown, before or after the window appears on the screen, and may
+// frame it anew later (another theme, another window manager). The size rule runs again whenever the frame differs
+// from the one it last used, so the window's outer height stays the screen's height less 330 twips.
 bool Form1::event(QEvent* event) {
     const bool handled = QMainWindow::event(event);
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible() &&
-        currentFrame() != frame_)
-        layOut();
+    if (type == QEvent::Show && windowHandle()) windowHandle()->installEventFilter(this);
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) layOutForNewFrame();
     return handled;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) layOutForNewFrame();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::layOutForNewFrame() {
+    if (isVisible() && currentFrame() != frame_) layOut();
 }
 
 void Form1::playpinyin(const QString& name) {

@@ -51,6 +51,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -62,6 +63,7 @@ private:
 
     void layOut();
     QMargins currentFrame() const;
+    void layOutForNewFrame();
     void showFileMissing(const QString& text);
 
     bool heldByModalWindow() const;
