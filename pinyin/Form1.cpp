@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "DcButton.h"
+#include "MovieAreaLayout.h"
 #include "MovieFiles.h"
 #include "MovieTitles.h"
 #include "Shell.h"
@@ -13,6 +14,7 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QStyle>
+#include <QWindow>
 
 namespace pinyin {
 
@@ -21,10 +23,6 @@ namespace {
 const QString kMissingTitle = QStringLiteral("文件丢失");
 const QString kPinyinMissing = QStringLiteral("文件丢失，本拼音不能正常学习！请重新安装");
 const QString kSongMissing = QStringLiteral("文件丢失，本歌曲不能正常欣赏！请重新安装");
-
-// Size of the stop button in twips.
-constexpr double kStopWidth = 1215;
-constexpr double kStopHeight = 495;
 
 }  // namespace
 
@@ -54,7 +52,9 @@ Form1::Form1(ui::Shell& shell, MovieControl& movie, audio::MixerDevice& mixer, Q
     dcButton1 = new ui::DcButton(QStringLiteral("停止"), client);
     dcButton1->setObjectName(QStringLiteral("dcButton1"));
     dcButton1->setToolTip(QStringLiteral("停止播放，回到开始的画面"));
-    connect(dcButton1, &QPushButton::clicked, this, &Form1::dcButton1_Click);
+    connect(dcButton1, &QPushButton::clicked, this, [this] {
+        if (!heldByModalWindow()) dcButton1_Click();
+    });
 
     buildMenus();
     Form_Load();
@@ -79,31 +79,48 @@ void Form1::Form_Load() {
 
 void Form1::layOut() {
     const ui::Twips twips(shell_.twipsPerPixel());
-    const QSize screen = shell_.screenTwips();
+    frame_ = currentFrame();
+    const QMarginsF frame(twips.toTwips(frame_.left()), twips.toTwips(frame_.top()), twips.toTwips(frame_.right()),
+                          twips.toTwips(frame_.bottom()));
+    const MovieAreaLayout layout =
+        movieAreaLayout(shell_.screenTwips(), frame, twips.toTwips(menuBar()->sizeHint().height()));
 
-    const double windowWidth = screen.width();
-    const double windowHeight = screen.height() - 330.0;
-    // The title bar is only known once a window manager framed the window; until then take the style's.
-    const int titlePixels = isVisible() ? frameGeometry().height() - geometry().height()
-                                        : style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int outerPixels = twips.toPixels(windowHeight);
     move(0, 0);
-    resize(twips.toPixels(windowWidth), std::max(1, outerPixels - titlePixels));
-
-    const int menuPixels = menuBar()->sizeHint().height();
-    const double clientHeight = twips.toTwips(std::max(0, outerPixels - titlePixels - menuPixels));
-
-    const double pictureHeight = clientHeight - 50;
-    const double pictureWidth = windowHeight * 1.313;
-    const double pictureLeft = (screen.width() - pictureWidth) / 2;
-    const double pictureTop = 0;
-    Picture1->setGeometry(twips.toPixels(pictureLeft, pictureTop, pictureWidth, pictureHeight));
-    movie_.setGeometry(twips.toPixels(0, 0, pictureWidth, pictureHeight));
-
-    dcButton1->setGeometry(twips.toPixels(pictureLeft + pictureWidth - kStopWidth - 40,
-                                          pictureTop + pictureHeight - kStopHeight - 40, kStopWidth,
-                                          kStopHeight));
+    resize(std::max(1, twips.toPixels(layout.window.width())), std::max(1, twips.toPixels(layout.window.height())));
+    const QRectF picture = layout.picture;
+    Picture1->setGeometry(twips.toPixels(picture.left(), picture.top(), picture.width(), picture.height()));
+    movie_.setGeometry(twips.toPixels(0, 0, picture.width(), picture.height()));
+    const QRectF stop = layout.stop;
+    dcButton1->setGeometry(twips.toPixels(stop.left(), stop.top(), stop.width(), stop.height()));
     dcButton1->raise();
+}
+
+// The frame around the window: what the window manager drew once the window is on the screen; before that, a
+// title bar as the style draws one. The window system is asked each time, since a window manager may frame the
+// window without moving it.
+QMargins Form1::currentFrame() const {
+    if (!isVisible() || !windowHandle()) return QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+    return windowHandle()->frameMargins();
+}
+
+// A window manager frames the window after it is shown, before or after the window appears on the screen, and may
+// frame it anew later (another theme, another window manager). The size rule runs again whenever the frame differs
+// from the one it last used, so the window's outer height stays the screen's height less 330 twips.
+bool Form1::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show && windowHandle()) windowHandle()->installEventFilter(this);
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) layOutForNewFrame();
+    return handled;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) layOutForNewFrame();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::layOutForNewFrame() {
+    if (isVisible() && currentFrame() != frame_) layOut();
 }
 
 void Form1::playpinyin(const QString& name) {
@@ -140,9 +157,13 @@ void Form1::dcButton1_Click() {
     setWindowTitle(stoppedTitle());
 }
 
+// The about window is modal without a nested event loop, so the action that opened it, a click or an action
+// through the accessibility bus, is done at once and the about window's own button can be pressed next.
 void Form1::about_Click() {
     setWindowTitle(kBaseTitle);
-    aboutWindow->exec();
+    aboutWindow->show();
+    aboutWindow->raise();
+    aboutWindow->activateWindow();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

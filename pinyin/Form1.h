@@ -3,6 +3,7 @@
 #include "MovieControl.h"
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,8 @@ public:
     frmabout* aboutWindow = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -59,7 +62,12 @@ private:
     void about_Click();
 
     void layOut();
+    QMargins currentFrame() const;
+    void layOutForNewFrame();
     void showFileMissing(const QString& text);
+
+    bool heldByModalWindow() const;
+    static void undoToggle(QAction* item);
 
     void buildMenus();
     void addSpacer(const char* control);
@@ -75,6 +83,7 @@ private:
     std::unique_ptr<audio::cVolume> mixerVolume_;
     std::unique_ptr<audio::clsVolume> speakerVolume_;
     std::int32_t volmin_ = 0;
+    QMargins frame_;  // the frame the size rule last used
     QList<QAction*> volumeItems_;  // nmute, n0 … n100 in menu order
 };
 

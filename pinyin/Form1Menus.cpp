@@ -2,6 +2,7 @@
 #include "PinyinItems.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -27,6 +28,8 @@ constexpr VolumeItem kVolumeItems[] = {
 void Form1::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menubar"));
+    // The menus belong in the window, also on desktops with a global menu bar that would take them out of it.
+    bar->setNativeMenuBar(false);
     bar->setStyleSheet(QStringLiteral(
         "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff6d5, stop:1 #ffe08a);"
         " font-size: 13pt; padding: 2px; }"
@@ -46,7 +49,9 @@ void Form1::buildMenus() {
         for (const QString& name : menus[m].items) {
             QAction* item = menu->addAction(name);
             item->setObjectName(name);
-            connect(item, &QAction::triggered, this, [this, name] { playpinyin(name); });
+            connect(item, &QAction::triggered, this, [this, name] {
+                if (!heldByModalWindow()) playpinyin(name);
+            });
         }
         if (m < std::size(spacersAfterPinyin)) addSpacer(spacersAfterPinyin[m]);
     }
@@ -58,7 +63,9 @@ void Form1::buildMenus() {
         QAction* item = songs->addAction(song.caption);
         item->setObjectName(song.control);
         const QString name = song.name;
-        connect(item, &QAction::triggered, this, [this, name] { playsong(name); });
+        connect(item, &QAction::triggered, this, [this, name] {
+            if (!heldByModalWindow()) playsong(name);
+        });
     }
     addSpacer("kong2");
     addSpacer("kong66");
@@ -72,7 +79,9 @@ void Form1::buildMenus() {
     QMenu* help = addTitledMenu(QStringLiteral("help"), QStringLiteral("【帮   助】"));
     QAction* about = help->addAction(QStringLiteral("关于..."));
     about->setObjectName(QStringLiteral("about"));
-    connect(about, &QAction::triggered, this, &Form1::about_Click);
+    connect(about, &QAction::triggered, this, [this] {
+        if (!heldByModalWindow()) about_Click();
+    });
 }
 
 // An inert entry with an empty caption that only separates the titled menus.
@@ -92,7 +101,10 @@ void Form1::buildVolumeMenu(QMenu* menu) {
     QAction* mute = menu->addAction(QStringLiteral("静   音"));
     mute->setObjectName(QStringLiteral("nmute"));
     mute->setCheckable(true);
-    connect(mute, &QAction::triggered, this, &Form1::nmute_Click);
+    connect(mute, &QAction::triggered, this, [this, mute] {
+        if (heldByModalWindow()) return undoToggle(mute);
+        nmute_Click();
+    });
     volumeItems_.append(mute);
 
     for (const VolumeItem& level : kVolumeItems) {
@@ -100,9 +112,22 @@ void Form1::buildVolumeMenu(QMenu* menu) {
         item->setObjectName(QString::fromLatin1(level.control));
         item->setCheckable(true);
         const std::int32_t percent = level.percent;
-        connect(item, &QAction::triggered, this, [this, percent, item] { setvolume(percent, item); });
+        connect(item, &QAction::triggered, this, [this, percent, item] {
+            if (heldByModalWindow()) return undoToggle(item);
+            setvolume(percent, item);
+        });
         volumeItems_.append(item);
     }
 }
+
+// While a modal window is open (the about window, a message) a click cannot reach the main window; an action that
+// reaches its controls another way, such as through the accessibility bus, is held back the same way.
+bool Form1::heldByModalWindow() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != this;
+}
+
+// A held-back volume item keeps the check mark it had before the action toggled it.
+void Form1::undoToggle(QAction* item) { item->setChecked(!item->isChecked()); }
 
 }  // namespace pinyin

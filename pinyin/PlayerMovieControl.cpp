@@ -14,7 +14,7 @@ PlayerMovieControl::PlayerMovieControl(const QString& rufflePage)
     stack_->setPalette(QPalette(Qt::black, Qt::black));
     stack_->setContextMenuPolicy(Qt::NoContextMenu);
     empty_ = new QWidget(stack_);
-    video_ = new VideoMovieView(stack_);
+    video_ = new VideoMovieView(soundOutputs_, stack_);
     stack_->addWidget(empty_);
     stack_->addWidget(video_);
     stack_->setCurrentWidget(empty_);

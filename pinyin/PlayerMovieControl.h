@@ -2,6 +2,7 @@
 
 #include "MovieControl.h"
 #include "MovieKind.h"
+#include "SoundOutputs.h"
 
 #include <QPointer>
 #include <QString>
@@ -38,6 +39,7 @@ private:
     SwfMovieView* ensureSwf();
 
     QString rufflePage_;
+    SystemSoundOutputs soundOutputs_;
     QPointer<QStackedWidget> stack_;
     QWidget* empty_ = nullptr;
     VideoMovieView* video_ = nullptr;

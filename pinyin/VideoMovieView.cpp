@@ -1,8 +1,9 @@
 #include "VideoMovieView.h"
 
+#include "SoundOutputs.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QUrl>
@@ -11,14 +12,15 @@
 
 namespace pinyin {
 
-VideoMovieView::VideoMovieView(QWidget* parent)
-    : QWidget(parent), player_(new QMediaPlayer(this)), audio_(new QAudioOutput(this)), sink_(new QVideoSink(this)) {
+VideoMovieView::VideoMovieView(SoundOutputs& outputs, QWidget* parent)
+    : QWidget(parent),
+      outputs_(outputs),
+      player_(new QMediaPlayer(this)),
+      sink_(new QVideoSink(this)) {
     setObjectName(QStringLiteral("videoMovie"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAccessibleName(QStringLiteral("动画"));
-    // Without any sound device the pipeline would fail on its audio sink; the picture then plays silent.
-    if (!QMediaDevices::audioOutputs().isEmpty()) player_->setAudioOutput(audio_);
     player_->setVideoSink(sink_);
     player_->setLoops(QMediaPlayer::Infinite);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &VideoMovieView::startIfLoaded);
@@ -42,8 +44,19 @@ void VideoMovieView::play(const QString& path) {
     startWhenLoaded_ = true;
     // Cleared first, so choosing the same movie again loads it anew and starts it from the beginning.
     player_->setSource(QUrl());
+    takeSoundDevice();
     player_->setSource(QUrl::fromLocalFile(path));
     update();
+}
+
+// Without any sound device the pipeline would fail on its audio sink; the picture then plays silent. With one, the
+// movie gets a new audio output, whose sink is chosen afresh for the device there is now.
+void VideoMovieView::takeSoundDevice() {
+    const std::optional<QAudioDevice> device = outputs_.current();
+    player_->setAudioOutput(nullptr);
+    delete audio_;
+    audio_ = device ? new QAudioOutput(*device, this) : nullptr;
+    player_->setAudioOutput(audio_);
 }
 
 void VideoMovieView::startIfLoaded(QMediaPlayer::MediaStatus status) {

@@ -10,13 +10,17 @@ class QVideoSink;
 
 namespace pinyin {
 
+class SoundOutputs;
+
 // Plays video files (WebM, MP4, …) through Qt Multimedia, looping for ever. Each frame is painted here, scaled
 // to fit with the aspect kept on black, so the view is an ordinary widget that buttons can sit on. A file that
-// does not play leaves the view black.
+// does not play leaves the view black. Each movie plays on the sound device there is when it starts, so a device
+// that came after the program is heard from the next movie on.
 class VideoMovieView : public QWidget {
     Q_OBJECT
 public:
-    explicit VideoMovieView(QWidget* parent = nullptr);
+    // outputs tells which sound device each movie plays on; it must outlive the view.
+    explicit VideoMovieView(SoundOutputs& outputs, QWidget* parent = nullptr);
     ~VideoMovieView() override;
 
     void play(const QString& path);
@@ -35,8 +39,11 @@ private:
     void takeFrame(const QVideoFrame& frame);
     void showNothing();
 
+    void takeSoundDevice();
+
+    SoundOutputs& outputs_;
     QMediaPlayer* player_;
-    QAudioOutput* audio_;
+    QAudioOutput* audio_ = nullptr;
     QVideoSink* sink_;
     QImage frame_;
     bool loaded_ = false;

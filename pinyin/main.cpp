@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     // Chromium's sandbox refuses to start for root; the web view only ever shows local Flash movies.
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Every menu stays in its window: no global menu bar of the desktop takes them.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     ui::useChildFont();
 

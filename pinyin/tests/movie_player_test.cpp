@@ -1,4 +1,5 @@
 #include "PlayerMovieControl.h"
+#include "ScriptedSoundOutputs.h"
 #include "SwfMovieView.h"
 #include "VideoMovieView.h"
 #include "test_movies.h"
@@ -6,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -129,6 +131,33 @@ TEST_F(MoviePlayerTest, FlashMoviePaintsItsBackgroundColourWithRuffle) {
     control.unload();
     EXPECT_EQ(control.showing(), MovieKind::Missing);
     EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), Qt::black); }, 5000));
+}
+
+// Each movie start looks for a sound device anew: a movie started while there is none plays without sound, and the
+// next movie after a device came plays on it.
+TEST(VideoMovieView, EachMovieTakesTheSoundDeviceThereIsWhenItStarts) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("red.mv"));
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(path, QColor(220, 30, 30)));
+    pinyin::ScriptedSoundOutputs outputs;
+    pinyin::VideoMovieView view(outputs);
+    QMediaPlayer* player = view.player();
+
+    struct Step {
+        bool devicePresent;
+        bool heard;
+    };
+    const Step steps[] = {{false, false}, {false, false}, {true, true}, {true, true}, {false, false}, {true, true}};
+    int movie = 0;
+    for (const Step& step : steps) {
+        outputs.setPresent(step.devicePresent);
+        view.play(path);
+        ++movie;
+        EXPECT_EQ(outputs.lookups(), movie) << "movie " << movie;
+        EXPECT_EQ(player->audioOutput() != nullptr, step.heard) << "movie " << movie;
+    }
+    view.unload();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "MovieAreaLayout.h"
 #include "MovieFiles.h"
 #include "MovieKind.h"
 #include "MovieTitles.h"
@@ -82,4 +83,37 @@ TEST(MovieKind, FirstBytesTellFlashFromVideo) {
     EXPECT_EQ(movieKindOf("FW"), MovieKind::Video);
     EXPECT_EQ(movieKindOf(""), MovieKind::Video);
     EXPECT_EQ(movieKindOfFile(QStringLiteral("/nonexistent/pimbra/1.mv")), MovieKind::Missing);
+}
+
+// The size rule against the frame a window manager draws: whatever the frame, the window with its frame is the
+// screen's width by the screen's height less 330 twips, and the movie area follows the client area below the menu.
+TEST(MovieAreaLayout, WindowWithItsFrameKeepsTheOuterSizeWhateverTheFrame) {
+    struct Case {
+        const char* what;
+        QMarginsF frame;
+        double menuBar;
+        QSizeF window;
+        double pictureHeight;
+    };
+    const QSizeF screen(19200, 12000);  // 1280 × 800 pixels at 15 twips a pixel
+    const Case cases[] = {
+        {"no window manager", {0, 0, 0, 0}, 450, {19200, 11670}, 11170},
+        {"title bar only", {0, 450, 0, 0}, 450, {19200, 11220}, 10720},
+        {"title bar and borders", {60, 450, 60, 60}, 450, {19080, 11160}, 10660},
+        {"thick borders, taller menu", {150, 600, 150, 150}, 600, {18900, 10920}, 10270},
+    };
+    for (const Case& c : cases) {
+        const MovieAreaLayout layout = movieAreaLayout(screen, c.frame, c.menuBar);
+        EXPECT_EQ(layout.window, c.window) << c.what;
+        EXPECT_DOUBLE_EQ(layout.window.width() + c.frame.left() + c.frame.right(), 19200) << c.what;
+        EXPECT_DOUBLE_EQ(layout.window.height() + c.frame.top() + c.frame.bottom(), 11670) << c.what;
+        EXPECT_DOUBLE_EQ(layout.picture.height(), c.pictureHeight) << c.what;
+        // The width follows the outer height, so the frame does not change it.
+        EXPECT_DOUBLE_EQ(layout.picture.width(), 11670 * 1.313) << c.what;
+        EXPECT_DOUBLE_EQ(layout.picture.left(), (19200 - 11670 * 1.313) / 2) << c.what;
+        EXPECT_DOUBLE_EQ(layout.picture.top(), 0) << c.what;
+        EXPECT_DOUBLE_EQ(layout.stop.right(), layout.picture.right() - 40) << c.what;
+        EXPECT_DOUBLE_EQ(layout.stop.bottom(), layout.picture.bottom() - 40) << c.what;
+        EXPECT_EQ(layout.stop.size(), QSizeF(1215, 495)) << c.what;
+    }
 }

@@ -3,10 +3,12 @@
 #include "pimbra_fixture.h"
 
 #include <QFrame>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 
 using pinyin::testing::PimbraFixture;
@@ -53,6 +55,37 @@ TEST_F(PimbraWindow, LaysTheMovieAreaOutAgainstTheScreen) {
     const QRect stop = form.dcButton1->geometry();
     EXPECT_NEAR(picture.right() - stop.right(), 3, 1);
     EXPECT_NEAR(picture.bottom() - stop.bottom(), 3, 1);
+}
+
+// Once the window is on the screen its real frame is known (the offscreen platform draws a thin one); the size rule
+// runs again with it, so the window with its frame is as tall as the screen less 330 twips.
+TEST_F(PimbraWindow, SizeRuleRunsAgainWithTheRealFrameOnceTheWindowIsShown) {
+    shell.setScreenTwips(QSize(19200, 12000));  // 1280 × 800 pixels
+    pinyin::Form1& form = start();
+    const int heightBeforeShown = form.height();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect outer = form.frameGeometry();
+    const QRect inner = form.geometry();
+    ASSERT_GT(outer.height(), inner.height()) << "the platform frames the window";
+    EXPECT_EQ(outer.height(), 778) << "(12000 - 330) / 15 pixels with the frame";
+    EXPECT_EQ(outer.width(), 1280);
+    EXPECT_NE(form.height(), heightBeforeShown) << "the style's title bar was only a guess";
+    form.layout()->activate();
+    EXPECT_NEAR(form.Picture1->height(), form.centralWidget()->height() - 3, 1);
+    const QRect stop = form.dcButton1->geometry();
+    EXPECT_NEAR(form.Picture1->geometry().bottom() - stop.bottom(), 3, 1);
+}
+
+// On desktops with a global menu bar the menus would leave the window; they stay in it.
+TEST_F(PimbraWindow, MenusStayInTheWindow) {
+    pinyin::Form1& form = start();
+    EXPECT_FALSE(form.menuBar()->isNativeMenuBar());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(form.menuBar()->isVisible());
+    EXPECT_GT(form.menuBar()->height(), 0);
+    EXPECT_TRUE(form.rect().contains(form.menuBar()->geometry()));
 }
 
 TEST_F(PimbraWindow, MenuBarHasTwentyEntriesWithSpacersBetweenTheTitledMenus) {
@@ -183,20 +216,47 @@ TEST_F(PimbraWindow, AboutResetsTheTitleAndOkHidesTheWindow) {
     pinyin::Form1& form = start();
     item(QStringLiteral("yue"))->trigger();
     const int loads = movie->movies().size();
-    bool shownModally = false;
-    QString titleWhileShown;
-    QTimer::singleShot(0, &form, [&] {
-        shownModally = form.aboutWindow->isVisible() && form.aboutWindow->isModal();
-        titleWhileShown = form.windowTitle();
-        EXPECT_EQ(form.aboutWindow->Label2->text(), QStringLiteral("Pimbra 2.0版"));
-        EXPECT_EQ(form.aboutWindow->Command1->text(), QStringLiteral("确  定"));
-        form.aboutWindow->Command1->click();
-    });
     item(QStringLiteral("about"))->trigger();
-    EXPECT_TRUE(shownModally);
-    EXPECT_EQ(titleWhileShown, QStringLiteral("Pimbra2.0版"));
+    EXPECT_TRUE(form.aboutWindow->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), form.aboutWindow) << "shown modally";
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pimbra2.0版"));
+    EXPECT_EQ(form.aboutWindow->Label2->text(), QStringLiteral("Pimbra 2.0版"));
+    EXPECT_EQ(form.aboutWindow->Command1->text(), QStringLiteral("确  定"));
+    form.aboutWindow->Command1->click();
     EXPECT_FALSE(form.aboutWindow->isVisible());
     EXPECT_EQ(movie->movies().size(), loads) << "the movie goes on playing";
+    item(QStringLiteral("about"))->trigger();
+    EXPECT_TRUE(form.aboutWindow->isVisible()) << "shown again by the next 关于...";
+    form.aboutWindow->Command1->click();
+}
+
+// An action that reaches the main window's controls past the modal about window (as through the accessibility bus)
+// does what a click does then: nothing.
+TEST_F(PimbraWindow, ControlsTakeNoActionWhileTheAboutWindowIsOpen) {
+    addMovie(QStringLiteral("\\mv\\yue.mv"));
+    addMovie(QStringLiteral("\\mv\\o.mv"));
+    addMovie(QStringLiteral("\\song\\小星星.mv"));
+    pinyin::Form1& form = start();
+    item(QStringLiteral("yue"))->trigger();
+    item(QStringLiteral("about"))->trigger();
+    ASSERT_TRUE(form.aboutWindow->isVisible());
+    const QString playing = movie->currentMovie();
+    const int speaker = speakerValue();
+    for (const char* control : {"o", "小星星", "n50", "nmute", "n100", "about"})
+        item(QString::fromUtf8(control))->trigger();
+    form.dcButton1->click();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pimbra2.0版"));
+    EXPECT_EQ(movie->currentMovie(), playing);
+    EXPECT_EQ(speakerValue(), speaker);
+    EXPECT_FALSE(muteSwitch());
+    QStringList checked;
+    for (const char* control : {"nmute", "n0", "n50", "n90", "n100"})
+        if (item(QString::fromLatin1(control))->isChecked()) checked << QString::fromLatin1(control);
+    EXPECT_EQ(checked, QStringList{QStringLiteral("n100")}) << "the check marks stay as they were";
+
+    form.aboutWindow->Command1->click();
+    item(QStringLiteral("o"))->trigger();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Pimbra2.0版      您正在学习的是： o"));
 }
 
 TEST_F(PimbraWindow, ClosingTheWindowUnloadsTheAboutWindowAndTheMovie) {
