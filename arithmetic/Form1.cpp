@@ -319,6 +319,11 @@ void Form1::connectHandlers() {
 }
 
 void Form1::Form_Load() {
+    loadWindow();
+    openDevices();
+}
+
+void Form1::loadWindow() {
     const QSize screen = shell_.screenTwips();
     const double screenWidth = screen.width(), screenHeight = screen.height();
     resize(layout_.twips().toPixels(screenWidth), layout_.twips().toPixels(screenHeight));
@@ -370,7 +375,9 @@ void Form1::Form_Load() {
     Text3->hide();
     Text2->setText(QStringLiteral("1"));
     Text3->setText(QStringLiteral("200"));
+}
 
+void Form1::openDevices() {
     openSpeakerVolume();
     opensound(speech_);
     Option4->hide();

@@ -37,8 +37,14 @@ public:
           QWidget* parent = nullptr);
     ~Form1() override;
 
-    // The start-up sequence: lays the window out against the screen and sets the start values.
+    // The start-up sequence: lays the window out against the screen and sets the start values
+    // (loadWindow), then opens the speaker volume and the voice file (openDevices).
     void Form_Load();
+    // What the window's first picture shows: layout, start values, the reading switch and the volume slider.
+    void loadWindow();
+    // What shows nothing, and so may follow once the window is on the screen: the speaker volume's range and
+    // the voice file.
+    void openDevices();
 
     // Practice state.
     QString opsign = QStringLiteral("+");

@@ -1,5 +1,6 @@
 #include "AlsaMixer.h"
 #include "ChildFont.h"
+#include "FirstPaint.h"
 #include "Form1.h"
 #include "MciControl.h"
 #include "QtShell.h"
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
     audio::MciControl mmc1(engine);
     audio::AlsaMixer mixer;
     kalvo::Form1 form(shell, rnd, mmc1, mixer);
-    form.Form_Load();
+    // The window is on the screen before the speaker volume and the voice file are opened.
+    form.loadWindow();
     form.showMaximized();
+    ui::afterFirstPaint(&form, [&form] { form.openDevices(); });
     return app.exec();
 }

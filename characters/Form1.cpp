@@ -241,6 +241,23 @@ void Form1::connectHandlers() {
 }
 
 void Form1::Form_Load() {
+    loadWindow();
+    openData();
+}
+
+void Form1::openData() {
+    openLessons();
+    speaking = false;
+    cananswer = true;
+    canrepeat = true;
+    openvoice(mmc1, shell_.dataPath(QStringLiteral("\\voice\\voice.voc")));
+    installTextFilter();
+    setReadingMode(readOneWord, Picture3);
+    setPointerImages();
+    resetscore();
+}
+
+void Form1::loadWindow() {
     rnd_.seedFromClock();
     const QSize screen = shell_.screenTwips();
     const double W = screen.width(), H = screen.height();
@@ -270,16 +287,6 @@ void Form1::Form_Load() {
     pic8->hide();
 
     openSpeakerVolume();
-    openLessons();
-    speaking = false;
-    cananswer = true;
-    canrepeat = true;
-    openvoice(mmc1, shell_.dataPath(QStringLiteral("\\voice\\voice.voc")));
-    installTextFilter();
-    setReadingMode(readOneWord, Picture3);
-    setPointerImages();
-    resetscore();
-
     // Pop-ups and panels that depend on the screen only.
     layout_.place(pic4, 0, 0, 3900, std::min(7800.0, H * 0.7));
     layout_.place(Label2, 150, 150, layout_.width(pic4) - 300, 600);

@@ -48,8 +48,13 @@ public:
     ~Form1() override;
 
     // The start-up sequence: full screen, layout, volume, the lesson list, the voice file, the text filter
-    // and the pointer images.
+    // and the pointer images; loadWindow and then openData.
     void Form_Load();
+    // What the window's first picture shows: full screen, layout, volume, the panels and pop-ups.
+    void loadWindow();
+    // What shows nothing until the child acts, and so may follow once the window is on the screen: the lesson
+    // database and list, the voice file, the text filter, the pointer images and the quiz score.
+    void openData();
     // Shut-down: closes the clip player and gives the pointer back.
     void Form_Unload();
 

@@ -1,5 +1,6 @@
 #include "AlsaMixer.h"
 #include "ChildFont.h"
+#include "FirstPaint.h"
 #include "Form1.h"
 #include "MciControl.h"
 #include "QtShell.h"
@@ -17,8 +18,10 @@ int main(int argc, char** argv) {
     audio::MciControl mmc1(engine);
     audio::AlsaMixer mixer;
     vorda::Form1 form(shell, rnd, mmc1, mixer);
-    // The window is up before start-up runs, so a notice about the lesson database appears over it.
+    // The window is on the screen before the data files are opened, so a notice about the lesson database
+    // appears over it and the child sees the window without waiting for them.
+    form.loadWindow();
     form.showFullScreen();
-    form.Form_Load();
+    ui::afterFirstPaint(&form, [&form] { form.openData(); });
     return app.exec();
 }

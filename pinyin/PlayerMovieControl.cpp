@@ -1,14 +1,15 @@
 #include "PlayerMovieControl.h"
 
-#include "SwfMovieView.h"
+#include "FlashModule.h"
+#include "FlashMovieView.h"
 #include "VideoMovieView.h"
 
 #include <QStackedWidget>
 
 namespace pinyin {
 
-PlayerMovieControl::PlayerMovieControl(const QString& rufflePage)
-    : rufflePage_(rufflePage), stack_(new QStackedWidget) {
+PlayerMovieControl::PlayerMovieControl(const QString& rufflePage, const QString& flashModule)
+    : rufflePage_(rufflePage), flashModule_(flashModule), stack_(new QStackedWidget) {
     stack_->setObjectName(QStringLiteral("ShockwaveFlash1"));
     stack_->setAutoFillBackground(true);
     stack_->setPalette(QPalette(Qt::black, Qt::black));
@@ -31,7 +32,8 @@ void PlayerMovieControl::setGeometry(const QRect& pixels) {
 
 void PlayerMovieControl::setMovie(const QString& path) {
     if (!stack_) return;
-    const MovieKind kind = movieKindOfFile(path);
+    MovieKind kind = movieKindOfFile(path);
+    if (kind == MovieKind::Flash && !ensureSwf()) kind = MovieKind::Missing;
     if (kind != MovieKind::Video) video_->unload();
     if (kind != MovieKind::Flash && swf_) swf_->unload();
     switch (kind) {
@@ -43,7 +45,7 @@ void PlayerMovieControl::setMovie(const QString& path) {
         video_->play(path);
         break;
     case MovieKind::Flash:
-        stack_->setCurrentWidget(ensureSwf());
+        stack_->setCurrentWidget(swf_);
         swf_->play(path);
         break;
     }
@@ -69,13 +71,15 @@ void PlayerMovieControl::unload() {
     showing_ = MovieKind::Missing;
 }
 
-SwfMovieView* PlayerMovieControl::ensureSwf() {
+bool PlayerMovieControl::ensureSwf() {
     if (!swf_) {
-        swf_ = new SwfMovieView(rufflePage_, stack_);
-        swf_->setMenuShown(menuShown_);
-        stack_->addWidget(swf_);
+        swf_ = loadFlashMovieView(flashModule_, rufflePage_, stack_);
+        if (swf_) {
+            swf_->setMenuShown(menuShown_);
+            stack_->addWidget(swf_);
+        }
     }
-    return swf_;
+    return swf_ != nullptr;
 }
 
 }  // namespace pinyin

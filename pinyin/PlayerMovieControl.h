@@ -11,15 +11,16 @@ class QStackedWidget;
 
 namespace pinyin {
 
-class SwfMovieView;
+class FlashMovieView;
 class VideoMovieView;
 
 // The real movie control: each file goes to the player its first bytes call for, Flash movies to Ruffle in a
-// web view, everything else to the video player. The web engine only starts with the first Flash movie.
+// web view, everything else to the video player. The web engine is only loaded, from the Flash module, with the
+// first Flash movie; without the module Flash movies leave the area empty.
 class PlayerMovieControl : public MovieControl {
 public:
-    // rufflePage is the full path of Ruffle's player page.
-    explicit PlayerMovieControl(const QString& rufflePage);
+    // rufflePage is the full path of Ruffle's player page, flashModule that of the Flash module.
+    PlayerMovieControl(const QString& rufflePage, const QString& flashModule);
     ~PlayerMovieControl() override;
 
     QWidget* view() override;
@@ -32,18 +33,19 @@ public:
     // Which player shows the current movie; Missing when nothing is shown.
     MovieKind showing() const { return showing_; }
     VideoMovieView* videoView() const { return video_; }
-    // Null until the first Flash movie.
-    SwfMovieView* swfView() const { return swf_; }
+    // Null until the first Flash movie, and when the Flash module could not be loaded.
+    FlashMovieView* swfView() const { return swf_; }
 
 private:
-    SwfMovieView* ensureSwf();
+    bool ensureSwf();
 
     QString rufflePage_;
     SystemSoundOutputs soundOutputs_;
+    QString flashModule_;
     QPointer<QStackedWidget> stack_;
     QWidget* empty_ = nullptr;
     VideoMovieView* video_ = nullptr;
-    SwfMovieView* swf_ = nullptr;
+    FlashMovieView* swf_ = nullptr;
     MovieKind showing_ = MovieKind::Missing;
     bool menuShown_ = true;
 };

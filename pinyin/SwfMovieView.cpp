@@ -16,7 +16,7 @@ QString jsBool(bool value) { return value ? QStringLiteral("true") : QStringLite
 }  // namespace
 
 SwfMovieView::SwfMovieView(const QString& rufflePage, QWidget* parent)
-    : QWidget(parent), profile_(new QWebEngineProfile(this)), web_(new QWebEngineView(this)) {
+    : FlashMovieView(parent), profile_(new QWebEngineProfile(this)), web_(new QWebEngineView(this)) {
     setObjectName(QStringLiteral("swfMovie"));
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::black, Qt::black));
@@ -86,3 +86,8 @@ void SwfMovieView::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace pinyin
+
+// What the program looks up once it has loaded the module.
+extern "C" Q_DECL_EXPORT pinyin::FlashMovieView* pimbraFlashMovieView(const QString& rufflePage, QWidget* parent) {
+    return new pinyin::SwfMovieView(rufflePage, parent);
+}

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "FlashMovieView.h"
+
 #include <QString>
-#include <QWidget>
 #include <optional>
 
 class QWebEngineProfile;
@@ -11,21 +12,21 @@ namespace pinyin {
 
 // Plays Flash movies with Ruffle inside a web view. The page (player.html beside Ruffle's files) is loaded over
 // file:// with no network access; each movie's bytes are handed to it, so the movie itself is never fetched.
-// A movie handed over before the page is ready waits for it.
-class SwfMovieView : public QWidget {
+// A movie handed over before the page is ready waits for it. Built into the Flash module (FlashModule.h).
+class SwfMovieView : public FlashMovieView {
     Q_OBJECT
 public:
     // rufflePage is the full path of player.html.
     explicit SwfMovieView(const QString& rufflePage, QWidget* parent = nullptr);
     ~SwfMovieView() override;
 
-    void play(const QString& path);
-    void setPaused(bool paused);
-    void setMenuShown(bool shown);
-    void unload();
+    void play(const QString& path) override;
+    void setPaused(bool paused) override;
+    void setMenuShown(bool shown) override;
+    void unload() override;
+    bool pageReady() const override { return ready_; }
 
     QWebEngineView* web() const { return web_; }
-    bool pageReady() const { return ready_; }
 
 signals:
     // The page finished loading; ok is false when the player page could not be loaded.

@@ -11,7 +11,6 @@
 int main(int argc, char** argv) {
     // Chromium's sandbox refuses to start for root; the web view only ever shows local Flash movies.
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Every menu stays in its window: no global menu bar of the desktop takes them.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
@@ -19,7 +18,9 @@ int main(int argc, char** argv) {
 
     ui::QtShell shell;
     audio::AlsaMixer mixer;
-    pinyin::PlayerMovieControl movie(shell.dataPath(QStringLiteral("\\ruffle\\player.html")));
+    // The Flash module is the program's own part and comes from its folder only, never from the user's data.
+    pinyin::PlayerMovieControl movie(shell.dataPath(QStringLiteral("\\ruffle\\player.html")),
+                                     QCoreApplication::applicationDirPath() + QStringLiteral("/pimbra_flash.so"));
     pinyin::Form1 window(shell, movie, mixer);
     window.show();
     return app.exec();

@@ -4,6 +4,8 @@
 #include "AnimatedCursor.h"
 
 #include <QDir>
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QFile>
 
 namespace {
@@ -33,6 +35,10 @@ TEST_F(VordaWindow, TheToolbarAndTheLessonListShowTheirAnimatedPointers) {
     ASSERT_NE(form->toolbarcursor(), nullptr);
     ASSERT_NE(form->listcursor(), nullptr);
     EXPECT_EQ(form->toolbarcursor()->stepCount(), 2);
+    // The steps turn while the pointer is over the list, and only then.
+    EXPECT_FALSE(form->listcursor()->running());
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(form->List1->viewport(), &enter);
     EXPECT_TRUE(form->listcursor()->running());
     EXPECT_EQ(form->Toolbar1->cursor().pixmap().toImage().pixel(16, 16) & 0xffffff, QColor(Qt::red).rgb() & 0xffffff);
     form->close();

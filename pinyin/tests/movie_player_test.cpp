@@ -1,6 +1,6 @@
 #include "PlayerMovieControl.h"
+#include "FlashMovieView.h"
 #include "ScriptedSoundOutputs.h"
-#include "SwfMovieView.h"
 #include "VideoMovieView.h"
 #include "test_movies.h"
 
@@ -66,7 +66,7 @@ protected:
 
     QTemporaryDir dir;
     QWidget window;
-    PlayerMovieControl control{QStringLiteral(RUFFLE_PAGE)};
+    PlayerMovieControl control{QStringLiteral(RUFFLE_PAGE), QStringLiteral(FLASH_MODULE)};
 };
 
 TEST_F(MoviePlayerTest, VideoPlaysScaledIntoTheAreaAndLoops) {
@@ -103,6 +103,20 @@ TEST_F(MoviePlayerTest, FileThatDoesNotPlayLeavesTheAreaEmpty) {
 TEST_F(MoviePlayerTest, MissingFileShowsNothing) {
     control.setMovie(dir.filePath(QStringLiteral("none.mv")));
     EXPECT_EQ(control.showing(), MovieKind::Missing);
+    QTest::qWait(0);
+    EXPECT_TRUE(near(colourOnScreen(window), Qt::black));
+}
+
+TEST_F(MoviePlayerTest, WithoutTheFlashModuleAFlashMovieLeavesTheAreaEmpty) {
+    PlayerMovieControl lacking(QStringLiteral(RUFFLE_PAGE), dir.filePath(QStringLiteral("none.so")));
+    lacking.view()->setParent(&window);
+    lacking.setGeometry(QRect(0, 0, 320, 240));
+    lacking.view()->show();
+    lacking.setMovie(writeFile(QStringLiteral("green.mv"), pinyin::testing::solidColourSwf(QColor(20, 200, 60))));
+    lacking.setPlaying(true);
+    lacking.setMenu(false);
+    EXPECT_EQ(lacking.showing(), MovieKind::Missing);
+    EXPECT_EQ(lacking.swfView(), nullptr);
     QTest::qWait(0);
     EXPECT_TRUE(near(colourOnScreen(window), Qt::black));
 }

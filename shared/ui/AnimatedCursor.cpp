@@ -1,5 +1,6 @@
 #include "AnimatedCursor.h"
 
+#include <QEvent>
 #include <QPixmap>
 
 namespace ui {
@@ -17,6 +18,8 @@ AnimatedCursor::AnimatedCursor(QWidget* widget, const std::vector<AniFrame>& fra
     if (widget_) {
         hadCursor_ = widget_->testAttribute(Qt::WA_SetCursor);
         previous_ = widget_->cursor();
+        pointerOver_ = widget_->underMouse();
+        widget_->installEventFilter(this);
     }
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &AnimatedCursor::advance);
@@ -36,8 +39,21 @@ void AnimatedCursor::show() {
     if (!widget_ || restored_)
         return;
     widget_->setCursor(cursors_[step_]);
-    if (cursors_.size() > 1)
+    if (cursors_.size() > 1 && pointerOver_)
         timer_.start(stepMs_[step_]);
+}
+
+bool AnimatedCursor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != widget_)
+        return false;
+    if (event->type() == QEvent::Enter && !pointerOver_) {
+        pointerOver_ = true;
+        show();
+    } else if (event->type() == QEvent::Leave || event->type() == QEvent::Hide) {
+        pointerOver_ = false;
+        timer_.stop();
+    }
+    return false;
 }
 
 void AnimatedCursor::advance() {
@@ -54,6 +70,7 @@ void AnimatedCursor::restore() {
     timer_.stop();
     if (!widget_)
         return;
+    widget_->removeEventFilter(this);
     if (hadCursor_)
         widget_->setCursor(previous_);
     else

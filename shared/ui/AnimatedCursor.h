@@ -14,8 +14,9 @@
 namespace ui {
 
 // Shows an animated pointer over a widget (and its children that have no pointer of their own): each step's
-// picture for its number of jiffies, round and round. Restoring, or destroying this object, gives the widget
-// back the pointer it had before.
+// picture for its number of jiffies, round and round. The steps only turn while the pointer is over the widget,
+// the only place they can be seen, so an idle program is not woken for them. Restoring, or destroying this
+// object, gives the widget back the pointer it had before.
 class AnimatedCursor : public QObject {
     Q_OBJECT
 
@@ -36,6 +37,9 @@ public:
     int stepMs() const { return stepMs_[step_]; }
     bool running() const { return timer_.isActive(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     // Shows the next step; the timer calls it when the current step's time is up.
     void advance();
@@ -51,6 +55,7 @@ private:
     bool hadCursor_ = false;
     QCursor previous_;
     bool restored_ = false;
+    bool pointerOver_ = false;
 };
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 #include "AniWriter.h"
 #include "AnimatedCursor.h"
 
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -304,12 +306,23 @@ std::vector<AniFrame> framesOf(std::initializer_list<std::pair<QColor, int>> ste
 
 QRgb cursorColour(const QWidget& widget) { return widget.cursor().pixmap().toImage().pixel(16, 16) & 0xffffff; }
 
+void pointerEnters(QWidget& widget) {
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(&widget, &enter);
+}
+
+void sendPlain(QWidget& widget, QEvent::Type type) {
+    QEvent event(type);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
 }  // namespace
 
 TEST(AnimatedCursor, ShowsEachStepForItsJiffiesAndGoesRound) {
     QWidget widget;
     AnimatedCursor cursor(&widget, framesOf({{Qt::red, 6}, {Qt::green, 30}, {Qt::blue, 60}}));
     EXPECT_EQ(cursor.stepCount(), 3);
+    pointerEnters(widget);
     EXPECT_TRUE(cursor.running());
     const struct {
         QRgb colour;
@@ -322,6 +335,28 @@ TEST(AnimatedCursor, ShowsEachStepForItsJiffiesAndGoesRound) {
         EXPECT_EQ(cursor.stepMs(), e.ms);
         cursor.advance();
     }
+}
+
+TEST(AnimatedCursor, TurnsItsStepsOnlyWhileThePointerIsOverTheWidget) {
+    QWidget widget;
+    AnimatedCursor cursor(&widget, framesOf({{Qt::red, 6}, {Qt::green, 6}}));
+    EXPECT_EQ(cursorColour(widget), 0xff0000u);
+    EXPECT_FALSE(cursor.running());
+    pointerEnters(widget);
+    EXPECT_TRUE(cursor.running());
+    EXPECT_EQ(cursorColour(widget), 0xff0000u);
+    cursor.advance();
+    EXPECT_EQ(cursorColour(widget), 0x00ff00u);
+    sendPlain(widget, QEvent::Leave);
+    EXPECT_FALSE(cursor.running());
+    EXPECT_EQ(cursorColour(widget), 0x00ff00u);
+    pointerEnters(widget);
+    EXPECT_TRUE(cursor.running());
+    sendPlain(widget, QEvent::Hide);
+    EXPECT_FALSE(cursor.running());
+    cursor.restore();
+    pointerEnters(widget);
+    EXPECT_FALSE(cursor.running());
 }
 
 TEST(AnimatedCursor, GivesBackThePointerTheWidgetHad) {

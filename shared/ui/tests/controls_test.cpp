@@ -1,5 +1,6 @@
 #include "CpvSlider.h"
 #include "DcButton.h"
+#include "FirstPaint.h"
 #include "Twips.h"
 #include "TwipsLayout.h"
 
@@ -63,4 +64,23 @@ TEST(TwipsLayout, ReadsBackTheTwipsItWasGivenNotTheRoundedPixels) {
     auto* unplaced = new QWidget(&parent);
     unplaced->setGeometry(10, 20, 30, 40);
     EXPECT_EQ(layout.rect(unplaced), QRectF(150, 300, 450, 600));
+}
+
+TEST(FirstPaint, RunsOnceWhenTheLoopTurnsAfterTheWindowsFirstPaint) {
+    QWidget window;
+    int runs = 0;
+    bool paintedFirst = false;
+    ui::afterFirstPaint(&window, [&] {
+        ++runs;
+        paintedFirst = window.isVisible();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "ran before the window was shown";
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 2000));
+    EXPECT_TRUE(paintedFirst);
+    window.update();
+    QTest::qWait(50);
+    EXPECT_EQ(runs, 1);
 }
