@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::useChildFont();
 
-    ui::QtShell shell;
+    ui::QtShell shell(QStringLiteral("pimbra"));
     audio::AlsaMixer mixer;
     pinyin::PlayerMovieControl movie(shell.dataPath(QStringLiteral("\\ruffle\\player.html")));
     pinyin::Form1 window(shell, movie, mixer);
