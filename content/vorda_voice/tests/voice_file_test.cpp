@@ -1,9 +1,8 @@
 // The voice file the build made: every span the lesson database, the quiz and the reading rule name holds speech,
-// punctuation and everything between the spans is silent, and the file is long, sparse and seekable.
+// punctuation and everything between the spans is silent, and the file is long, small and seekable.
 #include "ClipMaker.h"
 #include "LessonReadings.h"
 #include "QuizClips.h"
-#include "SparseFiles.h"
 #include "SpanTable.h"
 #include "VoicePlan.h"
 
@@ -98,7 +97,7 @@ std::string VoiceFile::problem_;
 std::vector<Span> VoiceFile::spans_;
 
 TEST_F(VoiceFile, IsA16kHzMonoRecordingThatCoversTheLastSpan) {
-    EXPECT_EQ(info_.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_EQ(info_.format, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
     EXPECT_EQ(info_.channels, 1);
     EXPECT_EQ(info_.samplerate, 16000);
     EXPECT_GT(lastEnd(), 3513000);
@@ -145,14 +144,11 @@ TEST_F(VoiceFile, NoSoundSpillsOutsideTheSpans) {
     EXPECT_GT(checked, 16000u * 60);
 }
 
-TEST_F(VoiceFile, IsSparseOnDisk) {
-    const std::string dir = QFileInfo(QString::fromStdString(path_)).absolutePath().toStdString();
-    if (!vordavoice::testing_support::holesSupported(dir))
-        GTEST_SKIP() << "the file system at " << dir << " keeps no holes, so the silence takes room";
+// An hour of mostly silence: its real size, on any disk and in the package, stays small.
+TEST_F(VoiceFile, IsSmallAtItsRealSize) {
     const long long size = QFileInfo(QString::fromStdString(path_)).size();
-    const long long allocated = vordavoice::testing_support::allocatedBytes(path_);
-    EXPECT_GT(size, 100LL << 20);
-    EXPECT_LT(allocated, 12LL << 20) << "of " << size << " bytes";
+    EXPECT_GT(info_.frames, static_cast<sf_count_t>(16000) * 3500);
+    EXPECT_LT(size, 12LL << 20);
 }
 
 TEST_F(VoiceFile, ASpanNearTheEndReadsBackBySeeking) {
