@@ -57,7 +57,7 @@ done <"$scratch/paths"
 
 echo "Installing $(basename "$deb") with apt"
 installed=1
-if ! DEBIAN_FRONTEND=noninteractive apt-get install "${apt_options[@]}" "$deb" >"$scratch/apt.log" 2>&1; then
+if ! DEBIAN_FRONTEND=noninteractive apt-get install "${apt_options[@]}" --no-install-recommends "$deb" >"$scratch/apt.log" 2>&1; then
   cat "$scratch/apt.log"
   echo "FAIL: apt could not install the package"
   exit 1

@@ -3,6 +3,8 @@
 #include "ClipMaker.h"
 #include "LessonReadings.h"
 #include "QuizClips.h"
+#include "SoundFile.h"
+#include "SpanReader.h"
 #include "SpanTable.h"
 #include "VoicePlan.h"
 
@@ -164,6 +166,31 @@ TEST_F(VoiceFile, ASpanNearTheEndReadsBackBySeeking) {
     EXPECT_EQ(sf_read_short(file, samples.data(), count), count);
     sf_close(file);
     EXPECT_GT(rms(samples), kSpeechRms) << late->what.toStdString();
+}
+
+// The clip player opens the file by its content and plays each span as exactly the samples the file holds there.
+TEST_F(VoiceFile, TheClipPlayerPlaysEachSpanSampleForSample) {
+    auto sound = audio::SoundFile::open(path_);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->frames(), info_.frames);
+    audio::SpanReader reader(*sound, info_.samplerate, 1, 256);
+    int spoken = 0;
+    for (std::size_t i = 0; i < spans_.size(); i += 7) {
+        const Span& s = spans_[i];
+        const auto expected = read(sampleAt(s.from), sampleAt(s.to));
+        std::vector<float> played(expected.size() + 256);
+        reader.start(s.from, s.to);
+        std::size_t got = 0;
+        while (!reader.finished() && got < played.size())
+            got += static_cast<std::size_t>(reader.read(played.data() + got, 256));
+        ASSERT_EQ(got, expected.size()) << s.what.toStdString();
+        std::size_t differing = 0;
+        for (std::size_t k = 0; k < got; ++k)
+            if (std::lround(played[k] * 32768.0f) != expected[k]) ++differing;
+        EXPECT_EQ(differing, 0u) << s.what.toStdString() << " at " << s.from << "-" << s.to;
+        spoken += s.spoken;
+    }
+    EXPECT_GT(spoken, 30);
 }
 
 }  // namespace
