@@ -101,7 +101,7 @@ start_from_menu() {
   (cd / && exec env -u XDG_DATA_HOME HOME="$home" DISPLAY="$display" $command) >"$scratch/$name.log" 2>&1 &
   app=$!
   for _ in $(seq 1 300); do
-    if [ -z "$found" ] && xdotool search --name "^${title}\$" >/dev/null 2>&1; then found=1; fi
+    if [ -z "$found" ] && DISPLAY="$display" xdotool search --name "^${title}\$" >/dev/null 2>&1; then found=1; fi
     if [ "$name" = kalvo ] && [ -z "$opened" ]; then
       opened=$(find "/proc/$app/fd" -lname "$own/sound.voc" 2>/dev/null | head -n1)
     fi
