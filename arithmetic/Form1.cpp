@@ -10,6 +10,7 @@
 #include "ReadIt.h"
 #include "Rnd.h"
 #include "Shell.h"
+#include "UserDataLabel.h"
 #include "clsVolume.h"
 #include "cVolume.h"
 
@@ -193,6 +194,7 @@ void Form1::buildControls() {
                                        "不须用鼠标点击“答题”按钮与“出题”按钮，以加快练习的速度。"),
                         Picture6, 14, ink);
     for (QLabel* text : {Label24, Label30}) text->setWordWrap(true);
+    labdatafolder = ui::makeUserDataLabel(shell_.userDataFolder(), Picture6, 10);
     Image3 = makePicture(artwork::pencil(160), Picture6);
     Image4 = makePicture(artwork::balloons(160), Picture6);
     cmdhelp = new ui::DcButton(QStringLiteral("确  定"), Picture6);
@@ -289,6 +291,7 @@ void Form1::buildControls() {
     layout_.place(Label23, 4400, 1400, 2400, 400);
     layout_.place(Label24, 600, 2000, 6800, 1200);
     layout_.place(Label30, 600, 3200, 6800, 1400);
+    layout_.place(labdatafolder, 600, 4440, 6800, 540);
     layout_.place(Image3, 600, 400, 1500, 1500);
     layout_.place(Image4, 6000, 300, 1600, 1600);
     layout_.place(cmdhelp, 3250, 5000, 1500, 640);

@@ -88,6 +88,7 @@ public:
     ui::CpvSlider* cpvSlider1;
     QFrame* Picture6;
     QLabel *Label22, *Label23, *Label24, *Label30;
+    QLabel* labdatafolder;  // where parents put their own data files
     QLabel *Image3, *Image4;
     ui::DcButton* cmdhelp;
 

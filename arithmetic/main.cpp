@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::useChildFont();
-    ui::QtShell shell;
+    ui::QtShell shell(QStringLiteral("kalvo"));
     ui::ClockRnd rnd;
     audio::SdlAudioEngine engine;
     audio::MciControl mmc1(engine);

@@ -9,6 +9,7 @@
 #include "Rnd.h"
 #include "Shell.h"
 #include "Twips.h"
+#include "UserDataLabel.h"
 #include "clsVolume.h"
 #include "cVolume.h"
 
@@ -156,6 +157,7 @@ void Form1::buildHelpPanel() {
                        Picture7, 15);
     Label7 = makeLabel(QStringLiteral("    点“本课练习”听一个字，再从三个字中选出听到的字，答对了有奖励哦！"), Picture7, 15);
     for (QLabel* text : {Label5, Label6, Label7}) text->setWordWrap(true);
+    labdatafolder = ui::makeUserDataLabel(shell_.userDataFolder(), Picture7, 10);
     Command6 = makeButton(QStringLiteral("确  定"), Picture7);
     setName(Picture7, "Picture7"), setName(Label4, "Label4"), setName(Label5, "Label5"), setName(Label6, "Label6");
     setName(Label7, "Label7"), setName(Command6, "Command6");
@@ -164,6 +166,7 @@ void Form1::buildHelpPanel() {
     layout_.place(Label5, 600, 1200, 7800, 900);
     layout_.place(Label6, 600, 2100, 7800, 1500);
     layout_.place(Label7, 600, 3700, 7800, 900);
+    layout_.place(labdatafolder, 600, 4460, 7800, 520);
     layout_.place(Command6, 3750, 5000, 1500, 640);
 }
 

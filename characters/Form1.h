@@ -86,6 +86,7 @@ public:
     QLabel *Picture1, *Picture2, *Picture3, *Picture4;
     QFrame* Picture7;
     QLabel *Label4, *Label5, *Label6, *Label7;
+    QLabel* labdatafolder;  // where parents put their own data files
     ui::DcButton* Command6;
     ui::CpvSlider* cpvSlider1;
     ui::DcButton* Command1;

@@ -1,24 +1,33 @@
-# Installing the suite: each program's folder of the build tree is copied whole (the program and all its data) to
-# <prefix>/share/quenby-suite/<folder>/, and <prefix>/bin/<program> is a relative symbolic link to the program there.
-# The programs read their data from the folder of their own executable, which Qt takes from /proc/self/exe, so
-# starting them through the link finds the data beside the real file.
+# Installing the suite: each program goes to <prefix>/lib/quenby-suite/<folder>/, and everything else its folder of
+# the build tree holds (its data) to <prefix>/share/quenby-suite/<folder>/. Beside the program, the relative link
+# "data" leads to that data folder, where the program looks for its data files (after the user's own folder);
+# <prefix>/bin/<program> is a relative link to the program. Qt takes the program's folder from /proc/self/exe, so
+# starting it through the link finds "data" beside the real file, and the installed tree can be moved as a whole.
 include(GNUInstallDirs)
 
 set(SUITE_NAME quenby-suite)
 set(SUITE_DATA_DIR ${CMAKE_INSTALL_DATADIR}/${SUITE_NAME})
+set(SUITE_PROGRAM_DIR lib/${SUITE_NAME})
 
-# Installs the folder of one program built with suite_program(), and links it into the binary path.
+# Installs the program built with suite_program() and its data, and links both in.
 function(suite_install_program target)
   get_target_property(folder ${target} SUITE_FOLDER)
-  set(destination ${SUITE_DATA_DIR}/${folder})
-  install(TARGETS ${target} RUNTIME DESTINATION ${destination})
-  # The data are whatever the content targets made in the folder; the program itself comes from install(TARGETS).
-  install(DIRECTORY ${CMAKE_BINARY_DIR}/${folder}/ DESTINATION ${destination}
-          USE_SOURCE_PERMISSIONS
-          REGEX "/${folder}/${target}$" EXCLUDE)
-  file(RELATIVE_PATH link_target /${CMAKE_INSTALL_BINDIR} /${destination}/${target})
+  set(program_dir ${SUITE_PROGRAM_DIR}/${folder})
+  set(data_dir ${SUITE_DATA_DIR}/${folder})
+  install(TARGETS ${target} RUNTIME DESTINATION ${program_dir})
+  # The data are whatever the content targets made in the folder; the program itself comes from install(TARGETS),
+  # and the license texts of what we ship from others are part of the package's copyright file.
+  install(DIRECTORY ${CMAKE_BINARY_DIR}/${folder}/ DESTINATION ${data_dir}
+          FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+          DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                WORLD_EXECUTE
+          REGEX "/${folder}/${target}$" EXCLUDE
+          REGEX "/LICENSE_[^/]*$" EXCLUDE)
+  file(RELATIVE_PATH data_link /${program_dir} /${data_dir})
+  file(RELATIVE_PATH program_link /${CMAKE_INSTALL_BINDIR} /${program_dir}/${target})
   install(CODE "include(${CMAKE_SOURCE_DIR}/packaging/LinkProgram.cmake)
-suite_link_program(\"${link_target}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${target}\")")
+suite_link_program(\"${data_link}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program_dir}/data\")
+suite_link_program(\"${program_link}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${target}\")")
 endfunction()
 
 get_property(suite_programs GLOBAL PROPERTY SUITE_PROGRAMS)

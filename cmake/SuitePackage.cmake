@@ -2,15 +2,23 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${SUITE_NAME})
 set(CPACK_PACKAGE_VERSION 3.0.0)
+# The Debian revision: the package's changelog (packaging/debian/changelog) names 3.0.0-1.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_VENDOR Quenby)
 set(CPACK_PACKAGE_CONTACT "Quenby Learning Suite <suite@quenby.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "learning programs for young Chinese-speaking children")
+# The long description as Debian shows it: lines of at most 80 columns (a Chinese character takes two).
 set(CPACK_PACKAGE_DESCRIPTION
-"Three desktop learning programs for children of kindergarten and first-grade age, with a Chinese user interface:
-kalvo (幼儿加减法练习), an arithmetic trainer that reads every problem aloud and praises right answers;
-vorda (Zindle3.0版), a character trainer that reads first-grade lessons aloud character by character, shows
-pinyin and runs a listening quiz; and Pimbra (Pimbra2.0版), a pinyin trainer with an animated movie for each of
-the 60 pinyin items, 16 songs and a game.")
+"Three desktop learning programs for children of kindergarten and first-grade
+age, with a Chinese user interface:
+ - kalvo (幼儿加减法练习), an arithmetic trainer that reads every problem
+   aloud and praises right answers;
+ - vorda (Zindle3.0版), a character trainer that reads first-grade lessons
+   aloud character by character, shows pinyin and runs a listening quiz;
+ - Pimbra (Pimbra2.0版), a pinyin trainer with an animated movie for each of
+   the 60 pinyin items, 16 songs and a game.
+Parents can use their own lessons, recordings, pictures and movies: each
+program looks for its data files in ~/.local/share/quenby-suite first.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -18,6 +26,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # What is loaded at run time rather than linked: the Qt platform plugins, the web engine's helper process (Flash
 # movies play in it), the ALSA plugin that routes the mixer to PulseAudio or PipeWire, the GStreamer plugins that
 # decode the movies and their sound, and the font.

@@ -67,7 +67,7 @@ void Form1::Form_Load() {
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     centralWidget()->setPalette(black);
-    aboutWindow = new frmabout(this);
+    aboutWindow = new frmabout(shell_.userDataFolder(), this);
     layOut();
     dcButton1->setEnabled(false);
     volumeStepTwo();

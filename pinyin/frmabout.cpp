@@ -3,6 +3,7 @@
 #include "AboutPictures.h"
 #include "ChildFont.h"
 #include "DcButton.h"
+#include "UserDataLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +24,7 @@ QLabel* pictureLabel(const QPixmap& picture, const QString& objectName, const QS
 
 }  // namespace
 
-frmabout::frmabout(QWidget* parent) : QDialog(parent) {
+frmabout::frmabout(const QString& userDataFolder, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmabout"));
     setWindowTitle(QStringLiteral("关于  Pimbra2.0"));
     setModal(true);
@@ -39,6 +40,8 @@ frmabout::frmabout(QWidget* parent) : QDialog(parent) {
     Label2->setFont(ui::childFont(22, true));
     Label2->setStyleSheet(QStringLiteral("color: #c0501e;"));
     Label2->setAlignment(Qt::AlignCenter);
+
+    labdatafolder = ui::makeUserDataLabel(userDataFolder, this, 10);
 
     Command1 = new ui::DcButton(QStringLiteral("确  定"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -59,6 +62,7 @@ frmabout::frmabout(QWidget* parent) : QDialog(parent) {
     layout->setSpacing(16);
     layout->addLayout(pictures);
     layout->addWidget(Label2);
+    layout->addWidget(labdatafolder);
     layout->addLayout(button);
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 }

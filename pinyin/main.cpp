@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::useChildFont();
 
-    ui::QtShell shell;
+    ui::QtShell shell(QStringLiteral("pimbra"));
     audio::AlsaMixer mixer;
     // The Flash module is the program's own part and comes from its folder only, never from the user's data.
     pinyin::PlayerMovieControl movie(shell.dataPath(QStringLiteral("\\ruffle\\player.html")),

@@ -435,3 +435,14 @@ TEST_F(KalvoWindow, ExitEndsAtOnceWithoutClosingTheVoiceFileWhileClosingTheWindo
     form->close();
     EXPECT_EQ(engine.calls().back().command, "close");
 }
+
+TEST_F(KalvoWindow, HelpPanelSaysWhereParentsPutTheirOwnFiles) {
+    shell.setUserDataFolder(QStringLiteral("/home/ann/.local/share/quenby-suite/kalvo"));
+    start();
+    form->dcButton3->click();
+    ASSERT_EQ(form->labdatafolder->parentWidget(), form->Picture6);
+    EXPECT_TRUE(form->labdatafolder->isVisible());
+    EXPECT_TRUE(form->labdatafolder->text().endsWith(QStringLiteral("\n    /home/ann/.local/share/quenby-suite/kalvo")));
+    EXPECT_TRUE(form->Picture6->rect().contains(form->labdatafolder->geometry()));
+    EXPECT_FALSE(form->labdatafolder->geometry().intersects(form->cmdhelp->geometry()));
+}

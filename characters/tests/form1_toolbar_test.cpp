@@ -213,3 +213,14 @@ TEST_F(VordaWindow, ClosingTheWindowClosesThePlayerAndGivesThePointerBack) {
     EXPECT_FALSE(form->List1->viewport()->testAttribute(Qt::WA_SetCursor));
     EXPECT_EQ(shell.quits(), 0);
 }
+
+TEST_F(VordaWindow, HelpPanelSaysWhereParentsPutTheirOwnFiles) {
+    shell.setUserDataFolder(QStringLiteral("/home/ann/.local/share/quenby-suite/vorda"));
+    start();
+    click("help");
+    ASSERT_EQ(form->labdatafolder->parentWidget(), form->Picture7);
+    EXPECT_TRUE(form->labdatafolder->isVisible());
+    EXPECT_TRUE(form->labdatafolder->text().endsWith(QStringLiteral("\n    /home/ann/.local/share/quenby-suite/vorda")));
+    EXPECT_TRUE(form->Picture7->rect().contains(form->labdatafolder->geometry()));
+    EXPECT_FALSE(form->labdatafolder->geometry().intersects(form->Command6->geometry()));
+}

@@ -1,6 +1,6 @@
 #include "ClipMaker.h"
 
-#include "SparseWaveWriter.h"
+#include "FlacVoiceWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,7 @@ std::size_t sampleAt(std::int64_t ms, int sampleRate) {
 }
 
 std::string writeVoice(const VoicePlan& plan, ClipMaker& maker, int sampleRate, const std::string& path) {
-    SparseWaveWriter writer;
+    FlacVoiceWriter writer;
     std::string problem = writer.open(path, sampleRate, sampleAt(plan.lengthMs, sampleRate));
     for (const PlannedClip& clip : plan.clips) {
         if (!problem.empty()) return problem;

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs a built tree into a scratch prefix, moves the installed tree elsewhere (the links in bin/ are relative,
 # so it must keep working), then checks for every program of the suite that this tree builds:
-#   - bin/<program> is a relative link to share/<suite>/<folder>/<program>, which is executable;
-#   - the program's folder is a copy of its folder in the build tree, data included;
+#   - bin/<program> is a relative link to lib/<suite>/<folder>/<program>, which is executable;
+#   - lib/<suite>/<folder>/data is a relative link to share/<suite>/<folder>, which is a copy of the program's folder
+#     in the build tree without the program (and without the license texts of others' files, which the package's
+#     copyright file holds), and which holds no executable;
 #   - its default data files are there;
 #   - its desktop entry, AppStream metainfo and hicolor icons are installed and pass desktop-file-validate and
 #     appstreamcli validate;
-#   - started from another folder through bin/<program>, it opens its data in the installed folder (Qt finds the
-#     program's folder from /proc/self/exe, the real file behind the link);
+#   - started from another folder through bin/<program>, it opens its data in the installed data folder (Qt finds
+#     the program's folder from /proc/self/exe, the real file behind the link, and the data through "data" there);
 #   - started through bin/<program> under Xvfb, its window comes up with its title;
 # and that appstreamcli validate-tree accepts the installed tree as a whole.
 # A program this tree does not build (or whose default content was not made) is skipped with a message, and the
@@ -18,6 +20,10 @@ cmake=$1 build=$2 tools=$3 suite=$4 icon_sizes=$5
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# A home without data of its own, so that every data file comes from the installed tree.
+export HOME=$scratch/home
+unset XDG_DATA_HOME
+mkdir -p "$HOME"
 failures=0 skips=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 skip() { echo "SKIP: $*"; skips=$((skips + 1)); }
@@ -47,6 +53,7 @@ check_folder_copy() {
   while IFS= read -r -d '' file; do
     local relative=${file#"$from"/}
     [ "$relative" = "$name" ] && continue
+    [[ "$relative" == */LICENSE_* ]] && continue
     if [ ! -f "$to/$relative" ]; then
       fail "$name: $relative of the build folder was not installed"
     elif ! cmp -s "$file" "$to/$relative"; then
@@ -114,6 +121,7 @@ for entry in "${programs[@]}"; do
   IFS='|' read -r name folder title data <<<"$entry"
   id=org.quenby.$(tr '[:upper:]' '[:lower:]' <<<"$name")
   installed=$prefix/share/$suite/$folder
+  program=$prefix/lib/$suite/$folder/$name
   link=$prefix/bin/$name
 
   if [ ! -x "$build/$folder/$name" ]; then
@@ -130,10 +138,17 @@ for entry in "${programs[@]}"; do
   else
     target=$(readlink "$link")
     [ "${target:0:1}" != / ] || fail "$name: bin/$name points at the absolute path $target"
-    [ "$(readlink -f "$link")" = "$(readlink -f "$installed/$name")" ] ||
-      fail "$name: bin/$name points at $target, not at share/$suite/$folder/$name"
+    [ "$(readlink -f "$link")" = "$(readlink -f "$program")" ] ||
+      fail "$name: bin/$name points at $target, not at lib/$suite/$folder/$name"
   fi
-  [ -f "$installed/$name" ] && [ -x "$installed/$name" ] || fail "$name: share/$suite/$folder/$name is not an executable"
+  [ -f "$program" ] && [ -x "$program" ] || fail "$name: lib/$suite/$folder/$name is not an executable"
+  data_link=$prefix/lib/$suite/$folder/data
+  if [ ! -L "$data_link" ] || [ "$(readlink "$data_link" | cut -c1)" = / ]; then
+    fail "$name: lib/$suite/$folder/data is not a relative link"
+  elif [ "$(readlink -f "$data_link")" != "$(readlink -f "$installed")" ]; then
+    fail "$name: lib/$suite/$folder/data does not lead to share/$suite/$folder"
+  fi
+  [ -z "$(find "$installed" -type f -perm /111)" ] || fail "$name: share/$suite/$folder holds executable files"
 
   check_folder_copy "$name" "$build/$folder" "$installed"
   for file in $data; do

@@ -268,3 +268,30 @@ TEST_F(PimbraWindow, ClosingTheWindowUnloadsTheAboutWindowAndTheMovie) {
 }
 
 }  // namespace
+
+TEST_F(PimbraWindow, AParentsOwnMoviesComeFirstFileByFileAndTheAboutWindowSaysWhere) {
+    QTemporaryDir home;
+    const QString own = home.filePath(QStringLiteral(".local/share/quenby-suite/pimbra"));
+    for (const char16_t* relative : {u"\\mv\\1.mv", u"\\mv\\b.mv", u"\\mv\\o.mv", u"\\song\\小燕子.mv"})
+        addMovie(QString::fromUtf16(relative));
+    shell.setUserDataFolder(own);
+    for (const char16_t* relative : {u"/mv/1.mv", u"/mv/b.mv", u"/song/小燕子.mv"}) {
+        const QString path = own + QString::fromUtf16(relative);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    pinyin::Form1& form = start();
+    EXPECT_EQ(movie->currentMovie(), own + QStringLiteral("/mv/1.mv"));
+    item(QStringLiteral("b"))->trigger();
+    EXPECT_EQ(movie->currentMovie(), own + QStringLiteral("/mv/b.mv"));
+    item(QStringLiteral("o"))->trigger();
+    EXPECT_EQ(movie->currentMovie(), folder.path() + QStringLiteral("/mv/o.mv"));
+    item(QStringLiteral("小燕子"))->trigger();
+    EXPECT_EQ(movie->currentMovie(), own + QStringLiteral("/song/小燕子.mv"));
+    EXPECT_TRUE(shell.messages().empty());
+
+    ASSERT_NE(form.aboutWindow->labdatafolder, nullptr);
+    EXPECT_TRUE(form.aboutWindow->labdatafolder->text().endsWith(QStringLiteral("\n    ") + own));
+    EXPECT_EQ(form.aboutWindow->labdatafolder->parentWidget(), form.aboutWindow);
+}

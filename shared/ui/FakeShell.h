@@ -30,12 +30,15 @@ public:
     QSize screenTwips() const override { return screen_; }
     double twipsPerPixel() const override { return 15.0; }
     QString programFolder() const override { return folder_; }
+    QString userDataFolder() const override { return userFolder_; }
     bool fileExists(const QString& path) const override;
     void sendKey(Qt::Key key, bool press) override;
     void quit() override { ++quits_; }
 
     void setScreenTwips(QSize size) { screen_ = size; }
     void setProgramFolder(const QString& folder) { folder_ = folder; }
+    // None unless a test sets one.
+    void setUserDataFolder(const QString& folder) { userFolder_ = folder; }
     void atPump(std::function<void()> work) { pending_.push_back(std::move(work)); }
     void atTime(long long when, std::function<void()> work) { timed_.push_back({when, std::move(work)}); }
     // Runs once inside the message box, as if the user acted while it was open.
@@ -52,6 +55,7 @@ public:
 private:
     QSize screen_{15360, 11520};
     QString folder_;
+    QString userFolder_;
     long long now_ = 0;
     std::vector<int> waits_;
     std::vector<Message> messages_;

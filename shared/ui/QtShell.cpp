@@ -1,10 +1,12 @@
 #include "QtShell.h"
 
 #include "MessageBox.h"
+#include "UserDataFolder.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -13,6 +15,9 @@
 #include <QWidget>
 
 namespace ui {
+
+QtShell::QtShell(const QString& program)
+    : userFolder_(ui::userDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath(), program)) {}
 
 void QtShell::pump() {
     // Input held back during a wait is only delivered once the dispatcher has been woken.
@@ -45,7 +50,11 @@ double QtShell::twipsPerPixel() const {
     return 1440.0 / (dpi > 0 ? dpi : 96.0);
 }
 
-QString QtShell::programFolder() const { return QCoreApplication::applicationDirPath(); }
+QString QtShell::programFolder() const {
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString data = folder + QStringLiteral("/data");
+    return QFileInfo(data).isDir() ? data : folder;
+}
 
 bool QtShell::fileExists(const QString& path) const { return QFileInfo(path).isFile(); }
 

@@ -7,7 +7,7 @@
 namespace ui {
 
 // Everything a window needs from its surroundings that a test must be able to replace: the event pump,
-// blocking waits, modal messages, the screen, the program folder and synthesized keys.
+// blocking waits, modal messages, the screen, the data folders and synthesized keys.
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -23,15 +23,20 @@ public:
     virtual QSize screenTwips() const = 0;
     // Twips per pixel of the screen (15 at 96 DPI).
     virtual double twipsPerPixel() const = 0;
-    // Folder of the running program, without a trailing separator.
+    // Folder of the program's own data files, without a trailing separator.
     virtual QString programFolder() const = 0;
+    // The user's own data folder of the program, without a trailing separator; empty when there is none.
+    // It need not exist.
+    virtual QString userDataFolder() const = 0;
     virtual bool fileExists(const QString& path) const = 0;
     // A key press or release as if typed, delivered to the widget that has the focus.
     virtual void sendKey(Qt::Key key, bool press) = 0;
     // End the program at once.
     virtual void quit() = 0;
 
-    // A data file of the program: the program folder joined with a relative path written with "\".
+    // A data file of the program, from a relative path that begins with a separator and is written with "\":
+    // the user's own file of that name when there is one, else the program folder's. Empty when the path would
+    // lead out of the folders (a ".." part), so nothing outside them is ever opened.
     QString dataPath(const QString& relative) const;
 };
 

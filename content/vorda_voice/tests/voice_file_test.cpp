@@ -1,9 +1,10 @@
 // The voice file the build made: every span the lesson database, the quiz and the reading rule name holds speech,
-// punctuation and everything between the spans is silent, and the file is long, sparse and seekable.
+// punctuation and everything between the spans is silent, and the file is long, small and seekable.
 #include "ClipMaker.h"
 #include "LessonReadings.h"
 #include "QuizClips.h"
-#include "SparseFiles.h"
+#include "SoundFile.h"
+#include "SpanReader.h"
 #include "SpanTable.h"
 #include "VoicePlan.h"
 
@@ -98,7 +99,7 @@ std::string VoiceFile::problem_;
 std::vector<Span> VoiceFile::spans_;
 
 TEST_F(VoiceFile, IsA16kHzMonoRecordingThatCoversTheLastSpan) {
-    EXPECT_EQ(info_.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_EQ(info_.format, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
     EXPECT_EQ(info_.channels, 1);
     EXPECT_EQ(info_.samplerate, 16000);
     EXPECT_GT(lastEnd(), 3513000);
@@ -145,14 +146,11 @@ TEST_F(VoiceFile, NoSoundSpillsOutsideTheSpans) {
     EXPECT_GT(checked, 16000u * 60);
 }
 
-TEST_F(VoiceFile, IsSparseOnDisk) {
-    const std::string dir = QFileInfo(QString::fromStdString(path_)).absolutePath().toStdString();
-    if (!vordavoice::testing_support::holesSupported(dir))
-        GTEST_SKIP() << "the file system at " << dir << " keeps no holes, so the silence takes room";
+// An hour of mostly silence: its real size, on any disk and in the package, stays small.
+TEST_F(VoiceFile, IsSmallAtItsRealSize) {
     const long long size = QFileInfo(QString::fromStdString(path_)).size();
-    const long long allocated = vordavoice::testing_support::allocatedBytes(path_);
-    EXPECT_GT(size, 100LL << 20);
-    EXPECT_LT(allocated, 12LL << 20) << "of " << size << " bytes";
+    EXPECT_GT(info_.frames, static_cast<sf_count_t>(16000) * 3500);
+    EXPECT_LT(size, 12LL << 20);
 }
 
 TEST_F(VoiceFile, ASpanNearTheEndReadsBackBySeeking) {
@@ -168,6 +166,31 @@ TEST_F(VoiceFile, ASpanNearTheEndReadsBackBySeeking) {
     EXPECT_EQ(sf_read_short(file, samples.data(), count), count);
     sf_close(file);
     EXPECT_GT(rms(samples), kSpeechRms) << late->what.toStdString();
+}
+
+// The clip player opens the file by its content and plays each span as exactly the samples the file holds there.
+TEST_F(VoiceFile, TheClipPlayerPlaysEachSpanSampleForSample) {
+    auto sound = audio::SoundFile::open(path_);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->frames(), info_.frames);
+    audio::SpanReader reader(*sound, info_.samplerate, 1, 256);
+    int spoken = 0;
+    for (std::size_t i = 0; i < spans_.size(); i += 7) {
+        const Span& s = spans_[i];
+        const auto expected = read(sampleAt(s.from), sampleAt(s.to));
+        std::vector<float> played(expected.size() + 256);
+        reader.start(s.from, s.to);
+        std::size_t got = 0;
+        while (!reader.finished() && got < played.size())
+            got += static_cast<std::size_t>(reader.read(played.data() + got, 256));
+        ASSERT_EQ(got, expected.size()) << s.what.toStdString();
+        std::size_t differing = 0;
+        for (std::size_t k = 0; k < got; ++k)
+            if (std::lround(played[k] * 32768.0f) != expected[k]) ++differing;
+        EXPECT_EQ(differing, 0u) << s.what.toStdString() << " at " << s.from << "-" << s.to;
+        spoken += s.spoken;
+    }
+    EXPECT_GT(spoken, 30);
 }
 
 }  // namespace
