@@ -146,7 +146,8 @@ private:
     std::unique_ptr<audio::cVolume> mixerVolume_;
     std::unique_ptr<audio::clsVolume> speakerVolume_;
     ui::TwipsLayout layout_;
-    HeldKey heldKey_;
+    ui::HeldKey heldKey_;
+    bool caninputBeforeRelease_ = true;  // the answer box's open state before the last release
 };
 
 }  // namespace kalvo

@@ -132,15 +132,16 @@ bool Form1::textanswerKeyEvent(QKeyEvent* event) {
     if (event->type() == QEvent::KeyRelease) {
         // Only the release of a key that is no longer held opens the box for the next key.
         if (event->isAutoRepeat()) return false;
-        heldKey_.released(*event, caninput);
+        heldKey_.released(*event);
+        caninputBeforeRelease_ = caninput;
         caninput = true;
         return false;
     }
     const int keyAscii = keyAsciiOf(event);
     // A held key that the key rules see gives one stroke; keys that only move the caret may repeat.
     if (event->isAutoRepeat()) return keyAscii >= 0;
-    if (const std::optional<bool> openBefore = heldKey_.continuedBy(*event)) {
-        caninput = *openBefore;  // the release before this press was no key-up
+    if (heldKey_.continuedBy(*event)) {
+        caninput = caninputBeforeRelease_;  // the release before this press was no key-up
         return keyAscii >= 0;
     }
     return keyAscii >= 0 && textanswer_KeyPress(keyAscii);

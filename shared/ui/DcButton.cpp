@@ -16,7 +16,8 @@ DcButton::DcButton(const QString& caption, QWidget* parent) : QPushButton(captio
 void DcButton::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        if (!event->isAutoRepeat() && isEnabled()) click();
+        const bool held = event->isAutoRepeat() || heldKey_.continuedBy(*event);
+        if (!held && isEnabled()) click();
         event->accept();
         return;
     }
@@ -26,6 +27,7 @@ void DcButton::keyPressEvent(QKeyEvent* event) {
 void DcButton::keyReleaseEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        heldKey_.released(*event);
         event->accept();
         return;
     }

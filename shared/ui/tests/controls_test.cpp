@@ -4,9 +4,12 @@
 #include "Twips.h"
 #include "TwipsLayout.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 using ui::CpvSlider;
 using ui::DcButton;
@@ -27,6 +30,75 @@ TEST(DcButton, IgnoresOtherKeysAndClicksNothingWhileDisabled) {
     button.setEnabled(false);
     QTest::keyClick(&button, Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 0);
+}
+
+namespace {
+
+// A key event as the window system delivers it: with its time stamp, flagged as auto-repeat or not.
+struct KeyAt {
+    QEvent::Type type;
+    Qt::Key key;
+    quint64 at;
+    bool flagged = false;
+};
+
+// A key held from `from` to `to`: one press, then the release and press pairs of auto-repeat with equal time
+// stamps, as X11 sends them. Qt flags a pair only when both had arrived together; here every other pair is flagged.
+std::vector<KeyAt> held(Qt::Key key, quint64 from, quint64 to) {
+    std::vector<KeyAt> events{{QEvent::KeyPress, key, from}};
+    for (quint64 t = from + 500; t < to; t += 33) {
+        const bool flagged = t % 2 == 0;
+        events.push_back({QEvent::KeyRelease, key, t, flagged});
+        events.push_back({QEvent::KeyPress, key, t, flagged});
+    }
+    events.push_back({QEvent::KeyRelease, key, to});
+    return events;
+}
+
+std::vector<KeyAt> stroke(Qt::Key key, quint64 pressedAt, quint64 releasedAt) {
+    return {{QEvent::KeyPress, key, pressedAt}, {QEvent::KeyRelease, key, releasedAt}};
+}
+
+std::vector<KeyAt> operator+(std::vector<KeyAt> first, const std::vector<KeyAt>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+}  // namespace
+
+TEST(DcButton, AHeldKeyClicksOnceAndSeparateStrokesClickEach) {
+    struct Case {
+        const char* what;
+        std::vector<KeyAt> keys;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"a held Enter", held(Qt::Key_Return, 1000, 2040), 1},
+        {"a held keypad Enter", held(Qt::Key_Enter, 1000, 2040), 1},
+        {"a held Space", held(Qt::Key_Space, 1000, 2040), 1},
+        {"a held Enter, then a new stroke", held(Qt::Key_Return, 1000, 2040) + stroke(Qt::Key_Return, 2300, 2380), 2},
+        {"a quick double Enter", stroke(Qt::Key_Return, 2100, 2150) + stroke(Qt::Key_Return, 2151, 2190), 2},
+        {"Space let go as Enter goes down", stroke(Qt::Key_Space, 1000, 1200) + stroke(Qt::Key_Return, 1200, 1300), 2},
+        {"two strokes made by the program (no time stamps)",
+         stroke(Qt::Key_Return, 0, 0) + stroke(Qt::Key_Return, 0, 0), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DcButton button(QStringLiteral("出 题"));
+        button.show();
+        button.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&button));
+        button.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &button);
+        QSignalSpy clicks(&button, &QPushButton::clicked);
+        for (const KeyAt& k : c.keys) {
+            QKeyEvent event(k.type, k.key, Qt::NoModifier, k.key == Qt::Key_Space ? QStringLiteral(" ") : QString(),
+                            k.flagged);
+            event.setTimestamp(k.at);
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+        }
+        EXPECT_EQ(clicks.count(), c.clicks);
+    }
 }
 
 TEST(CpvSlider, HoldsZeroToHundredAndSignalsEveryChange) {
