@@ -33,8 +33,10 @@ void Form1::openLessons() {
 
 void Form1::List1_Click() {
     if (speaking) return;
-    const QListWidgetItem* item = List1->currentItem();
-    if (!item) return;
+    // The selected item, not the current one: assistive tools select an item without making it current.
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    if (selected.isEmpty()) return;
+    const QListWidgetItem* item = selected.first();
     const QString itemText = item->text();
     const QString trimmed = trimSpaces(itemText);
     if (!trimmed.isEmpty()) {

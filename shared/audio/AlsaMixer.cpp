@@ -140,14 +140,18 @@ bool writePan(snd_mixer_elem_t* e, Direction direction, std::int32_t pan) {
 
 }  // namespace
 
-AlsaMixer::~AlsaMixer() {
+AlsaMixer::~AlsaMixer() { closeHandle(); }
+
+void AlsaMixer::closeHandle() {
     if (handle_ != nullptr)
         snd_mixer_close(handle_);
+    handle_ = nullptr;
 }
 
 std::int32_t AlsaMixer::open() {
     if (handle_ != nullptr)
         return 0;
+    lastOpenAttempt_ = std::chrono::steady_clock::now();
     snd_mixer_t* handle = nullptr;
     int result = snd_mixer_open(&handle, 0);
     if (result < 0)
@@ -158,7 +162,20 @@ std::int32_t AlsaMixer::open() {
         return result;
     }
     handle_ = handle;
+    lost_ = false;
     return 0;
+}
+
+bool AlsaMixer::refresh() {
+    if (handle_ != nullptr) {
+        if (snd_mixer_handle_events(handle_) >= 0)
+            return true;
+        closeHandle();
+        lost_ = true;
+    }
+    if (!lost_ || std::chrono::steady_clock::now() - lastOpenAttempt_ < kReopenInterval)
+        return false;
+    return open() == 0;
 }
 
 std::optional<std::uint32_t> AlsaMixer::lineId(std::uint32_t componentType) {
@@ -193,9 +210,8 @@ std::optional<ControlRecord> AlsaMixer::control(std::uint32_t lineId, std::uint3
 }
 
 std::optional<std::int32_t> AlsaMixer::readValue(std::uint32_t controlId) {
-    if (handle_ == nullptr)
+    if (!refresh())
         return std::nullopt;
-    snd_mixer_handle_events(handle_);  // take in changes made by other programs
     const std::uint32_t kind = controlId % kKindsPerLine;
     snd_mixer_elem_t* e = controlElement(controlId / kKindsPerLine, kind);
     if (e == nullptr)
@@ -208,9 +224,8 @@ std::optional<std::int32_t> AlsaMixer::readValue(std::uint32_t controlId) {
 }
 
 bool AlsaMixer::writeValue(std::uint32_t controlId, std::int32_t value) {
-    if (handle_ == nullptr)
+    if (!refresh())
         return false;
-    snd_mixer_handle_events(handle_);
     const std::uint32_t kind = controlId % kKindsPerLine;
     snd_mixer_elem_t* e = controlElement(controlId / kKindsPerLine, kind);
     if (e == nullptr)

@@ -4,6 +4,7 @@
 
 #include <alsa/asoundlib.h>
 
+#include <chrono>
 #include <string>
 
 namespace audio {
@@ -13,8 +14,15 @@ namespace audio {
 // synthesizer `Synth`, wave `PCM`. Each line offers volume, mute (the inverted switch) and, with two front
 // channels, pan; the speakers also bass and treble from `Tone Control - Bass`/`- Treble`. Faders and peak meters
 // do not exist here.
+//
+// A sound server behind the device can go away while the program runs (it ends, crashes or restarts): the pulse
+// plugin then fails every call on the handle. The next read or write closes that handle and opens the device
+// afresh, at most once per `kReopenInterval`, so the mixer follows a restarted server; until one is there again,
+// reads give nothing and writes are refused. Control IDs stay the same across a reopening.
 class AlsaMixer : public MixerDevice {
 public:
+    static constexpr std::chrono::milliseconds kReopenInterval{500};
+
     explicit AlsaMixer(std::string device = "default") : device_(std::move(device)) {}
     ~AlsaMixer() override;
     AlsaMixer(const AlsaMixer&) = delete;
@@ -28,12 +36,17 @@ public:
     bool writeValue(std::uint32_t controlId, std::int32_t value) override;
 
 private:
+    // Takes in changes made by other programs; true with a working handle, reopened first when it was lost.
+    bool refresh();
+    void closeHandle();
     snd_mixer_elem_t* element(const char* name) const;
     snd_mixer_elem_t* lineElement(std::uint32_t lineId) const;
     snd_mixer_elem_t* controlElement(std::uint32_t lineId, std::uint32_t kind) const;
 
     std::string device_;
     snd_mixer_t* handle_ = nullptr;
+    bool lost_ = false;  // the handle failed and was closed; reads and writes try to open the device again
+    std::chrono::steady_clock::time_point lastOpenAttempt_{};
 };
 
 }  // namespace audio

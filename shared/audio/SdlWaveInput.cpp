@@ -19,8 +19,20 @@ int peakOf(const std::uint8_t* samples, int count) {
 SdlWaveInput::~SdlWaveInput() { close(); }
 
 bool SdlWaveInput::open() {
+    wanted_ = true;
     if (device_ != 0)
         return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (failed_ && now - lastOpenAttempt_ < kReopenInterval)
+        return false;
+    lastOpenAttempt_ = now;
+    failed_ = !openDevice();
+    return !failed_;
+}
+
+// Each device holds its own share of SDL's audio subsystem, so a driver whose sound server went away starts afresh
+// with the next device when nothing else in the program holds it.
+bool SdlWaveInput::openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     for (Buffer& buffer : buffers_)
@@ -44,7 +56,12 @@ bool SdlWaveInput::open() {
 }
 
 int SdlWaveInput::requeue() {
-    if (device_ == 0)
+    // The device is never paused once open, so a stopped device is one that SDL has given up on.
+    if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+        closeDevice();
+        failed_ = true;
+    }
+    if (device_ == 0 && (!wanted_ || !open()))
         return 0;
     SDL_LockAudioDevice(device_);
     int finished = 0;
@@ -78,6 +95,12 @@ int SdlWaveInput::finishedBuffers() const {
 }
 
 void SdlWaveInput::close() {
+    wanted_ = false;
+    failed_ = false;
+    closeDevice();
+}
+
+void SdlWaveInput::closeDevice() {
     if (device_ == 0)
         return;
     SDL_CloseAudioDevice(device_);

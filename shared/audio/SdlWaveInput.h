@@ -5,14 +5,22 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 namespace audio {
 
 // Wave input on SDL2's default capture device. SDL's audio thread fills the two buffers; the owner's thread
 // queues finished ones again and reads their peak, both under the device lock.
+//
+// The device can go away while it records (the sound server ends or restarts) or be missing when asked for. A
+// lost device is noticed at the next requeue(), which then closes it and opens one again; a failed or lost device
+// gets a new attempt at most once per `kReopenInterval`, from open() or from requeue() while the input is wanted
+// (opened and not closed since). Recording then starts over with both buffers empty.
 class SdlWaveInput : public WaveInput {
 public:
+    static constexpr std::chrono::milliseconds kReopenInterval{500};
+
     SdlWaveInput() = default;
     ~SdlWaveInput() override;
     SdlWaveInput(const SdlWaveInput&) = delete;
@@ -24,6 +32,8 @@ public:
     void close() override;
     // How many buffers are full and wait to be queued again.
     int finishedBuffers() const;
+    // True while a device records.
+    bool recording() const { return device_ != 0; }
 
 private:
     struct Buffer {
@@ -33,6 +43,8 @@ private:
         std::uint64_t finishedAs = 0;  // order in which buffers finished, to find the latest
     };
 
+    bool openDevice();
+    void closeDevice();
     static void captured(void* self, Uint8* stream, int length);
     void store(const Uint8* stream, int length);
 
@@ -41,6 +53,9 @@ private:
     int current_ = 0;
     std::uint64_t finishedCount_ = 0;
     int peak_ = 0;
+    bool wanted_ = false;  // opened by the owner and not closed since
+    bool failed_ = false;  // the last attempt failed or the device was lost: the next one waits for its interval
+    std::chrono::steady_clock::time_point lastOpenAttempt_{};
 };
 
 }  // namespace audio

@@ -2,7 +2,6 @@
 through the accessibility bus, sound read back from the null sink's monitor, screenshots of the display."""
 import array
 import os
-import signal
 import subprocess
 import sys
 import time
@@ -17,14 +16,25 @@ def check(condition, what):
     print(f"ok: {what}")
 
 
+def on_wayland():
+    """Whether the session is a Wayland one (tools/e2e/wayland-session), where no X tool reaches the windows."""
+    return os.environ.get("QT_QPA_PLATFORM") == "wayland"
+
+
+def window_titled(title):
+    """Whether a window with this title is up: asked of the X server under X11, of the accessibility bus on
+    Wayland, where a client cannot see other clients' windows."""
+    if on_wayland():
+        return accessible_window(title) is not None
+    return subprocess.run(["xdotool", "search", "--name", f"^{title}$"], capture_output=True).returncode == 0
+
+
 def start_program(exe, title, env=None):
     full_env = dict(os.environ)
     full_env.update(env or {})
     process = subprocess.Popen([exe], cwd=os.path.dirname(exe), env=full_env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    poll(lambda: subprocess.run(["xdotool", "search", "--name", f"^{title}$"],
-                                capture_output=True).returncode == 0 or process.poll() is not None,
-         seconds=60, what=f"a window titled {title}")
+    poll(lambda: window_titled(title) or process.poll() is not None, seconds=60, what=f"a window titled {title}")
     if process.poll() is not None:
         check(False, f"{os.path.basename(exe)} keeps running (it ended with {process.returncode})")
     return process
@@ -40,17 +50,22 @@ def poll(condition, seconds, what, step=0.1):
     check(False, f"{what} within {seconds} s")
 
 
-def find_window(app_name, title):
-    def lookup():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
+def accessible_window(title):
+    """The top-level accessible window with this title in any application on the bus, or None."""
+    try:
+        for app in pyatspi.Registry.getDesktop(0):
             if app is None:
                 continue
             for window in app:
                 if window is not None and window.name == title:
                     return window
+    except Exception:  # an application that went away while it was looked at
         return None
-    return poll(lookup, seconds=30, what=f"the accessible window {title} of {app_name}")
+    return None
+
+
+def find_window(app_name, title):
+    return poll(lambda: accessible_window(title), seconds=30, what=f"the accessible window {title} of {app_name}")
 
 
 def find(root, role, name, seconds=10):
@@ -132,45 +147,31 @@ class SinkRecording:
         return self.loudest()
 
 
-def _sound_server_folder():
-    return os.path.join(os.environ["E2E_DIR"], "pulse")
-
-
-def _sound_server_tool():
-    return os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "pulse-test-daemon")
+def _sound_server(command):
+    """Runs the session's sound server tool (PulseAudio's or PipeWire's) on the session's sound folder."""
+    subprocess.run([os.environ["E2E_SOUND_DAEMON"], command, os.path.join(os.environ["E2E_DIR"], "sound")],
+                   check=True, stdout=subprocess.DEVNULL)
 
 
 def sound_server_socket():
-    """The socket on which the session's PulseAudio daemon takes clients, as its client environment names it."""
+    """The socket on which the session's sound server takes PulseAudio clients, as its client environment names
+    it."""
     return os.environ["PULSE_SERVER"].removeprefix("unix:")
 
 
 def start_sound_server():
-    """Starts the session's PulseAudio daemon (again), in its own folder and so with the same client environment."""
-    subprocess.run([_sound_server_tool(), "start", _sound_server_folder()], check=True, stdout=subprocess.DEVNULL)
+    """Starts the session's sound server (again), in its own folder and so with the same client environment."""
+    _sound_server("start")
 
 
 def stop_sound_server():
-    """Stops the session's PulseAudio daemon the orderly way: its socket goes with it."""
-    subprocess.run([_sound_server_tool(), "stop", _sound_server_folder()], check=True)
+    """Stops the session's sound server the orderly way: its sockets go with it."""
+    _sound_server("stop")
 
 
 def kill_sound_server():
-    """Ends the session's PulseAudio daemon at once, as a crash would, leaving its socket behind. Its pid file goes:
-    while nobody has reaped the killed daemon, a new one would take it for a daemon still running."""
-    pidfile = os.path.join(os.environ["XDG_RUNTIME_DIR"], "pulse", "pid")
-    with open(pidfile) as f:
-        pid = int(f.read().strip())
-    os.kill(pid, signal.SIGKILL)
-
-    def gone():
-        try:
-            with open(f"/proc/{pid}/stat") as stat:
-                return stat.read().rsplit(")", 1)[1].split()[0] == "Z"  # ended, waiting to be reaped
-        except FileNotFoundError:
-            return True
-    poll(gone, seconds=10, what=f"the sound server {pid} ended")
-    os.remove(pidfile)
+    """Ends the session's sound server at once, as a crash would, leaving its sockets behind."""
+    _sound_server("kill")
 
 
 def screen_centre(node):

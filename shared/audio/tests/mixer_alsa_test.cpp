@@ -1,4 +1,5 @@
 #include "AlsaMixer.h"
+#include "SdlWaveInput.h"
 #include "cVolume.h"
 #include "clsVolume.h"
 
@@ -33,9 +34,9 @@ CommandResult run(const std::string& command) {
     return result;
 }
 
-// Waits, up to five seconds, for the daemon and the ALSA plugin to agree on a change.
-bool eventually(const std::function<bool()>& condition) {
-    for (int attempt = 0; attempt < 250; ++attempt) {
+// Waits, up to five seconds unless told, for the daemon and the ALSA plugin to agree on a change.
+bool eventually(const std::function<bool()>& condition, int seconds = 5) {
+    for (int attempt = 0; attempt < seconds * 50; ++attempt) {
         if (condition())
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -58,7 +59,15 @@ long secondChannelVolume(const std::string& pactlOutput) {
     return std::strtol(pactlOutput.c_str() + at + 2, nullptr, 10);
 }
 
-// One PulseAudio daemon with a null sink and source for the whole suite; ALSA's "default" reaches it.
+// The tool that starts, stops and kills the private sound server: tools/pulse-test-daemon or
+// tools/pipewire-test-daemon, named by the test's environment.
+std::string daemonTool() {
+    const char* tool = std::getenv("SOUND_TEST_DAEMON");
+    return tool != nullptr ? tool : "";
+}
+
+// One sound server with a null sink and source for the whole suite; ALSA's "default" reaches it through its
+// PulseAudio service.
 class AlsaMixerOnPulse : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -68,23 +77,27 @@ protected:
             return;
         }
         folder = pattern;
-        const CommandResult started = run(std::string(PULSE_TEST_DAEMON) + " start " + folder);
-        if (started.status != 0) {
-            startError = "the PulseAudio test daemon did not start:\n" + started.output;
-            return;
-        }
+        startError = startServer();
+    }
+
+    // Starts the server in the suite's folder and takes its client environment; the error, or nothing.
+    static std::string startServer() {
+        const CommandResult started = run(daemonTool() + " start " + folder);
+        if (started.status != 0)
+            return "the sound server (" + daemonTool() + ") did not start:\n" + started.output;
         std::istringstream lines(started.output);
         for (std::string line; std::getline(lines, line);) {
             const auto equals = line.find('=');
             if (equals != std::string::npos)
                 setenv(line.substr(0, equals).c_str(), line.substr(equals + 1).c_str(), 1);
         }
+        return {};
     }
 
     static void TearDownTestSuite() {
         if (folder.empty())
             return;
-        run(std::string(PULSE_TEST_DAEMON) + " stop " + folder);
+        run(daemonTool() + " stop " + folder);
         std::filesystem::remove_all(folder);
     }
 
@@ -167,6 +180,55 @@ TEST_F(AlsaMixerOnPulse, PanComesFromTheBalanceOfTheFrontChannels) {
         const std::string output = run("pactl get-sink-volume test_sink").output;
         return firstChannelVolume(output) == 20000 && secondChannelVolume(output) == 40000;
     })) << run("pactl get-sink-volume test_sink").output;
+}
+
+// The server goes away while the program holds the mixer: in an orderly stop and in a crash that leaves its socket.
+TEST_F(AlsaMixerOnPulse, TheMixerFollowsTheSoundServerAcrossARestart) {
+    for (const char* end : {"stop", "kill"}) {
+        AlsaMixer mixer;
+        cVolume volume(mixer);
+        clsVolume speaker(mixer);
+        speaker.meOpenMixer();
+        ASSERT_EQ(volume.VolumeMax(), 65536);
+        ASSERT_EQ(run(daemonTool() + " " + end + " " + folder).status, 0) << end;
+        EXPECT_EQ(volume.VolumeLevel(), 0) << "read with no server, after " << end;
+        const std::string error = startServer();
+        ASSERT_EQ(error, "") << end;
+        ASSERT_EQ(run("pactl set-sink-volume test_sink 20000").status, 0);
+        EXPECT_TRUE(eventually([&] { return volume.VolumeLevel() == 20000; }))
+            << "after " << end << " the level reads " << volume.VolumeLevel();
+        EXPECT_TRUE(eventually([&] {
+            speaker.setprSpeakerVolume(30000);
+            return sinkVolume() == 30000;
+        })) << "after " << end << " the server's volume is " << sinkVolume();
+        volume.setVolumeMute(true);
+        EXPECT_TRUE(eventually([] { return sinkMuted(); })) << end;
+        ASSERT_EQ(run("pactl set-sink-mute test_sink 0").status, 0);
+    }
+}
+
+// Through the driver SDL picks by itself, as the programs do: PulseAudio's protocol, also on PipeWire's PulseAudio
+// service. Buffers of 8192 bytes at 8000 bytes a second: about one a second finishes while the input records.
+TEST_F(AlsaMixerOnPulse, WaveInputRecordsFromTheServerAndComesBackAfterARestart) {
+    unsetenv("SDL_AUDIODRIVER");
+    for (const char* end : {"stop", "kill"}) {
+        SdlWaveInput input;
+        ASSERT_TRUE(input.open()) << SDL_GetError();
+        EXPECT_TRUE(eventually([&] { return input.requeue() > 0; }, 10)) << "no buffer finished before " << end;
+        ASSERT_EQ(run(daemonTool() + " " + end + " " + folder).status, 0);
+        EXPECT_TRUE(eventually([&] {
+            input.requeue();
+            return !input.recording();
+        }, 10)) << "the lost device was not noticed after " << end;
+        ASSERT_EQ(startServer(), "") << end;
+        EXPECT_TRUE(eventually([&] { return input.requeue() > 0 && input.recording(); }, 15))
+            << "recording did not come back on the new server after " << end;
+        EXPECT_EQ(input.peak(), 0) << "the null source is silent";
+        input.close();
+        EXPECT_EQ(input.requeue(), 0) << "a closed input stays closed";
+        EXPECT_FALSE(input.recording());
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 TEST(AlsaMixer, ADeviceWithoutAMixerLeavesBothClassesAtZero) {

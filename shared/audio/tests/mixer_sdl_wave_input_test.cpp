@@ -86,5 +86,31 @@ TEST_F(SdlWaveInputTest, OpeningTwiceKeepsOneDeviceAndClosingIsHarmlessWhenClose
     EXPECT_EQ(input.requeue(), 0);
 }
 
+// The disk driver cannot open a capture file that does not exist, as a sound server that is not there yet.
+TEST_F(SdlWaveInputTest, AFailedDeviceIsTriedAgainOnlyAfterItsIntervalAlsoFromRequeue) {
+    setenv("SDL_DISKAUDIOFILEIN", "/nonexistent/mixer-wave-input.raw", 1);
+    SdlWaveInput input;
+    EXPECT_FALSE(input.open());
+    record(silence(WaveInput::kBufferBytes));
+    EXPECT_FALSE(input.open()) << "tried again within the interval";
+    EXPECT_EQ(input.requeue(), 0);
+    EXPECT_FALSE(input.recording());
+    std::this_thread::sleep_for(SdlWaveInput::kReopenInterval + std::chrono::milliseconds(50));
+    input.requeue();
+    EXPECT_TRUE(input.recording()) << "requeue() did not try again once the interval had passed";
+    EXPECT_GE(waitForBuffers(input, 1), 1);
+}
+
+TEST_F(SdlWaveInputTest, AClosedInputIsNotOpenedAgainByRequeue) {
+    setenv("SDL_DISKAUDIOFILEIN", "/nonexistent/mixer-wave-input.raw", 1);
+    SdlWaveInput input;
+    EXPECT_FALSE(input.open());
+    input.close();
+    record(silence(16));
+    std::this_thread::sleep_for(SdlWaveInput::kReopenInterval + std::chrono::milliseconds(50));
+    EXPECT_EQ(input.requeue(), 0);
+    EXPECT_FALSE(input.recording());
+}
+
 }  // namespace
 }  // namespace audio

@@ -1,0 +1,114 @@
+"""Each program goes on through a restart of the sound service, as when a desktop's PipeWire is updated or fails:
+stopped and started again, then killed and started again. Afterwards speech (kalvo, vorda) or the movie sound
+(Pimbra) is heard on the new service, and the program's volume control reaches it.
+
+Run inside tools/e2e/session or tools/e2e/wayland-session with /usr/bin/python3:  sound_restart.py <build folder>
+"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop  # noqa: E402
+
+build = os.path.abspath(sys.argv[1])
+
+
+def sink_volume_percent():
+    out = subprocess.run(["pactl", "get-sink-volume", "@DEFAULT_SINK@"], capture_output=True, text=True,
+                         check=True).stdout
+    return int(out.split("/")[1].strip().rstrip("%"))
+
+
+def heard(make_sound, what):
+    """Whether the sound is heard at full volume; the volume control is then checked against that 100 %."""
+    subprocess.run(["pactl", "set-sink-volume", "@DEFAULT_SINK@", "100%"], check=True)
+    with desktop.SinkRecording() as recording:
+        make_sound()
+        loudest = recording.wait_for_sound(seconds=20)
+    desktop.check(loudest > 1000, f"{what} is heard (loudest sample {loudest})")
+
+
+def volume_reaches(set_volume, percent, what):
+    set_volume(percent)
+    desktop.poll(lambda: abs(sink_volume_percent() - percent) <= 1, seconds=10,
+                 what=f"{what} setting the sound service's volume to {percent}%")
+    desktop.check(True, f"{what} sets the sound service's volume to {percent}%")
+
+
+class Kalvo:
+    name, folder, binary, title = "kalvo", "kalvo", "kalvo", "幼儿加减法练习"
+
+    def __init__(self, window):
+        self.window = window
+
+    def sound(self):
+        desktop.click(self.window, "push button", "出 题")
+
+    def settle(self):
+        desktop.wait_enabled(self.window, "push button", "出 题")
+
+    def set_volume(self, percent):
+        desktop.find(self.window, "slider", "调节音量").queryValue().currentValue = percent
+
+
+class Vorda:
+    name, folder, binary, title = "vorda", "vorda", "vorda", "Zindle3.0版"
+
+    def __init__(self, window):
+        self.window = window
+        desktop.click(window, "push button", "选择课程")
+        desktop.click(desktop.find(window, "list", "课程列表"), "list item", "小鸟")
+        desktop.click(window, "push button", "本课练习")
+
+    def sound(self):
+        desktop.click(self.window, "push button", "开始")
+
+    def settle(self):
+        desktop.wait_enabled(self.window, "push button", "开始")
+
+    def set_volume(self, percent):
+        desktop.click(self.window, "push button", "音 量")
+        desktop.find(self.window, "slider", "调节音量").queryValue().currentValue = percent
+
+
+class Pimbra:
+    name, folder, binary, title = "Pimbra", "pimbra", "Pimbra", "Pimbra2.0版"
+    items = iter(["zh", "ch", "sh"])
+
+    def __init__(self, window):
+        self.window = window
+
+    def sound(self):
+        desktop.click(self.window, "menu item", next(self.items))
+
+    def settle(self):
+        desktop.click(self.window, "push button", "停止")
+
+    def set_volume(self, percent):
+        desktop.click(self.window, "menu item", f"{percent}% 大小")
+
+
+for program in (Kalvo, Vorda, Pimbra):
+    exe = os.path.join(build, program.folder, program.binary)
+    app = desktop.start_program(exe, program.title)
+    try:
+        control = program(desktop.find_window(program.name, program.title))
+        heard(control.sound, f"{program.name}'s sound")
+        control.settle()
+        # Each step asks for another level than the one before, so that the control changes (the program starts at
+        # the level the previous one left).
+        volume_reaches(control.set_volume, 50, f"{program.name}'s volume control")
+        for end, how in ((desktop.stop_sound_server, "stopped"), (desktop.kill_sound_server, "killed")):
+            end()
+            desktop.start_sound_server()
+            desktop.check(app.poll() is None, f"{program.name} keeps running when the sound service is {how}")
+            heard(control.sound, f"after the sound service was {how} and started again, {program.name}'s sound")
+            control.settle()
+            percent = 40 if how == "stopped" else 60
+            volume_reaches(control.set_volume, percent,
+                           f"after the sound service was {how} and started again, {program.name}'s volume control")
+    finally:
+        app.terminate()
+        app.wait(timeout=10)
+print("sound service restarts end to end: passed")
