@@ -36,6 +36,12 @@ public:
     void setScreenTwips(QSize size) { screen_ = size; }
     void setProgramFolder(const QString& folder) { folder_ = folder; }
     void atPump(std::function<void()> work) { pending_.push_back(std::move(work)); }
+    // Work for a moment of the virtual clock: it runs inside the wait that passes that moment, with the clock
+    // standing there, the way input arrives while a handler is blocked in a wait.
+    void atTime(long long time, std::function<void()> work);
+    // Moves the clock on to the next timed work and runs it, as if the program sat idle until then; false when
+    // there is none.
+    bool runNextTimed();
     // Runs once inside the message box, as if the user acted while it was open.
     void onMessage(std::function<void()> work) { onMessage_ = std::move(work); }
 
@@ -48,6 +54,8 @@ public:
     void clearLog();
 
 private:
+    void advanceTo(long long time);
+
     QSize screen_{15360, 11520};
     QString folder_;
     long long now_ = 0;
@@ -55,6 +63,7 @@ private:
     std::vector<Message> messages_;
     std::vector<Key> keys_;
     std::vector<std::function<void()>> pending_;
+    std::vector<std::pair<long long, std::function<void()>>> timed_;
     std::function<void()> onMessage_;
     int pumps_ = 0;
     int quits_ = 0;
