@@ -6,6 +6,7 @@
 #include "AnimatedCursor.h"
 #include "Form1Artwork.h"
 #include "MciControl.h"
+#include "PressableLabel.h"
 #include "Rnd.h"
 #include "Shell.h"
 #include "Twips.h"
@@ -213,6 +214,7 @@ void Form1::buildQuizPanel() {
     ImgJiangLi_5 = makePicture(pic8);
     ImgJiangLi_6 = makePicture(pic8);
     ImgShu = makePicture(pic8, QStringLiteral("奖励图片"));
+    for (QLabel* clickable : {labwordA, labwordB, labwordC, Image4, Image5, Image6, Label10}) makePressable(clickable);
     dcButton5 = makeButton(QStringLiteral("开始"), pic8, 18);
     exitcheck = makeButton(QStringLiteral("退 出"), pic8, 18);
 
@@ -238,6 +240,7 @@ void Form1::connectHandlers() {
     connect(cpvSlider1, &ui::CpvSlider::Change, this, &Form1::cpvSlider1_Change);
     Image1->installEventFilter(this);
     Text1->viewport()->installEventFilter(this);
+    List1->viewport()->installEventFilter(this);
 }
 
 void Form1::Form_Load() {
@@ -287,32 +290,7 @@ void Form1::Form_Load() {
     layout_.place(cpvSlider1, 0, 0, 3300, 600);
     layout_.place(Picture7, 0, 0, 9000, 6000);
     layout_.place(Command1, layout_.left(Text1), layout_.top(Text1) + layout_.height(Text1) + 400, 1500, 620);
-    const double pw = layout_.width(pic8), ph = layout_.height(pic8);
-    layout_.place(Label10, 0, ph * 0.04, pw, ph * 0.1);
-    const QList<QLabel*> choices = {labwordA, labwordB, labwordC};
-    const QList<QLabel*> pinyins = {LabpinyinA, LabpinyinB, LabpinyinC};
-    const QList<QLabel*> images = {Image4, Image5, Image6};
-    const double side = std::min(pw * 0.2, ph * 0.3);
-    for (int i = 0; i < 3; ++i) {
-        const double left = pw * (0.1 + 0.3 * i) + (pw * 0.2 - side) / 2;
-        layout_.place(images[i], left + side * 0.25, ph * 0.16, side * 0.5, side * 0.5);
-        layout_.place(choices[i], left, ph * 0.18 + side * 0.55, side, side);
-        layout_.place(pinyins[i], left - side * 0.25, ph * 0.2 + side * 1.55, side * 1.5, ph * 0.08);
-    }
-    const double countTop = ph * 0.72;
-    const QList<QLabel*> captions = {Label13, Label14, Label15};
-    const QList<QLabel*> counts = {Laball, Labright, Labwrong};
-    for (int i = 0; i < 3; ++i) {
-        layout_.place(captions[i], pw * 0.06, countTop + i * ph * 0.07, pw * 0.14, ph * 0.065);
-        layout_.place(counts[i], pw * 0.2, countTop + i * ph * 0.07, pw * 0.1, ph * 0.065);
-    }
-    const std::array<QLabel*, 6> badges = {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3,
-                                           ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6};
-    const double badgeSide = std::min(pw * 0.06, ph * 0.08);
-    for (int i = 0; i < 6; ++i) layout_.place(badges[i], pw * 0.33 + i * badgeSide * 1.1, countTop, badgeSide, badgeSide);
-    layout_.place(ImgShu, pw * 0.74, ph * 0.62, pw * 0.2, ph * 0.3);
-    layout_.place(dcButton5, pw * 0.33, ph * 0.86, pw * 0.14, ph * 0.09);
-    layout_.place(exitcheck, pw * 0.52, ph * 0.86, pw * 0.14, ph * 0.09);
+    layOutQuizPanel();
 }
 
 void Form1::layOutTextAndPicture() {
@@ -362,6 +340,7 @@ double Form1::windowHeight() const { return layout_.twips().toTwips(height()); }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1->viewport()) return textEvent(event);
+    if (watched == List1->viewport()) return listEvent(event);
     if (watched == Image1) {
         if (event->type() == QEvent::MouseMove) Image1_MouseMove();
         return false;

@@ -181,6 +181,7 @@ private:
     void buildQuizPanel();
     void connectHandlers();
     void layOutTextAndPicture();
+    void layOutQuizPanel();
     void closePopups();
     void enableButtons(std::initializer_list<const char*> keys, bool enabled);
     void showLesson(const LessonView& view);
@@ -190,6 +191,7 @@ private:
     void restorePointerImages();
     bool toolbarEvent(QObject* watched, QEvent* event);
     bool textEvent(QEvent* event);
+    bool listEvent(QEvent* event);
 
     // The read-aloud switch and the volume slider against the system mixer.
     void createMixerVolume();

@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 
 namespace vorda {
 
@@ -29,6 +30,17 @@ void Form1::openLessons() {
     List1->clear();
     List1->addItems(listing.items);
     for (const QString& text : listing.notices) shell_.message(text, notice::title);
+}
+
+bool Form1::listEvent(QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton || mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) return false;
+    // A press on the lesson that is already selected changes no selection, yet it is a click on that lesson:
+    // it loads it again. A press on any other item loads it through the change of selection.
+    const QListWidgetItem* item = List1->itemAt(mouse->position().toPoint());
+    if (item && item == List1->currentItem() && item->isSelected()) List1_Click();
+    return false;
 }
 
 void Form1::List1_Click() {
