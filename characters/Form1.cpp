@@ -32,8 +32,9 @@ const QColor darkBlue(0, 0, 128);
 const QColor ink(50, 60, 110);
 const QColor orange(255, 120, 30);
 
+template <class Label = QLabel>
 QLabel* makeLabel(const QString& caption, QWidget* parent, qreal points, QColor colour = ink, bool bold = false) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new Label(caption, parent);
     label->setFont(ui::childFont(points, bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -41,8 +42,9 @@ QLabel* makeLabel(const QString& caption, QWidget* parent, qreal points, QColor 
     return label;
 }
 
+template <class Label = QLabel>
 QLabel* makePicture(QWidget* parent, const QString& accessibleName = {}) {
-    auto* picture = new QLabel(parent);
+    auto* picture = new Label(QString(), parent);
     picture->setScaledContents(true);
     if (!accessibleName.isEmpty()) picture->setAccessibleName(accessibleName);
     return picture;
@@ -171,13 +173,13 @@ void Form1::buildHelpPanel() {
 void Form1::buildQuizPanel() {
     pic8 = makePanel(this, QStringLiteral("pic8"),
                      QStringLiteral("background: #f4fbff; border: 4px solid #7cc4ff; border-radius: 24px;"));
-    Label10 = makeLabel(QStringLiteral("当前要选的字是什么？"), pic8, 22, orange, true);
+    Label10 = makeLabel<PressableLabel>(QStringLiteral("当前要选的字是什么？"), pic8, 22, orange, true);
     Label10->setAlignment(Qt::AlignCenter);
     Label10->setCursor(Qt::PointingHandCursor);
     const QColor choiceBlue(0, 0, 192);
-    labwordA = makeLabel(QString(), pic8, 60, choiceBlue, true);
-    labwordB = makeLabel(QString(), pic8, 60, choiceBlue, true);
-    labwordC = makeLabel(QString(), pic8, 60, choiceBlue, true);
+    labwordA = makeLabel<PressableLabel>(QString(), pic8, 60, choiceBlue, true);
+    labwordB = makeLabel<PressableLabel>(QString(), pic8, 60, choiceBlue, true);
+    labwordC = makeLabel<PressableLabel>(QString(), pic8, 60, choiceBlue, true);
     LabpinyinA = makeLabel(QString(), pic8, 20, ink, true);
     LabpinyinB = makeLabel(QString(), pic8, 20, ink, true);
     LabpinyinC = makeLabel(QString(), pic8, 20, ink, true);
@@ -191,9 +193,9 @@ void Form1::buildQuizPanel() {
     labwordA->setAccessibleName(QStringLiteral("第一个字"));
     labwordB->setAccessibleName(QStringLiteral("第二个字"));
     labwordC->setAccessibleName(QStringLiteral("第三个字"));
-    Image4 = makePicture(pic8, QStringLiteral("再听一遍"));
-    Image5 = makePicture(pic8, QStringLiteral("再听一遍"));
-    Image6 = makePicture(pic8, QStringLiteral("再听一遍"));
+    Image4 = makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍"));
+    Image5 = makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍"));
+    Image6 = makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍"));
     Image4->setPixmap(artwork::listenPicture(96, 0));
     Image5->setPixmap(artwork::listenPicture(96, 1));
     Image6->setPixmap(artwork::listenPicture(96, 2));
@@ -214,7 +216,6 @@ void Form1::buildQuizPanel() {
     ImgJiangLi_5 = makePicture(pic8);
     ImgJiangLi_6 = makePicture(pic8);
     ImgShu = makePicture(pic8, QStringLiteral("奖励图片"));
-    for (QLabel* clickable : {labwordA, labwordB, labwordC, Image4, Image5, Image6, Label10}) makePressable(clickable);
     dcButton5 = makeButton(QStringLiteral("开始"), pic8, 18);
     exitcheck = makeButton(QStringLiteral("退 出"), pic8, 18);
 
@@ -234,7 +235,7 @@ void Form1::buildQuizPanel() {
 }
 
 void Form1::connectHandlers() {
-    connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_Click);
+    connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_SelectionChanged);
     connect(Command1, &ui::DcButton::clicked, this, &Form1::Command1_Click);
     connect(Command6, &ui::DcButton::clicked, this, &Form1::Command6_Click);
     connect(cpvSlider1, &ui::CpvSlider::Change, this, &Form1::cpvSlider1_Change);

@@ -192,6 +192,7 @@ private:
     bool toolbarEvent(QObject* watched, QEvent* event);
     bool textEvent(QEvent* event);
     bool listEvent(QEvent* event);
+    void List1_SelectionChanged();
 
     // The read-aloud switch and the volume slider against the system mixer.
     void createMixerVolume();

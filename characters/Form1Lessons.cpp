@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace vorda {
 
@@ -41,6 +42,22 @@ bool Form1::listEvent(QEvent* event) {
     const QListWidgetItem* item = List1->itemAt(mouse->position().toPoint());
     if (item && item == List1->currentItem() && item->isSelected()) List1_Click();
     return false;
+}
+
+void Form1::List1_SelectionChanged() {
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    if (selected.isEmpty()) {
+        // Only the accessible Toggle action (or Ctrl with a click) takes the selection off this one-choice list.
+        // A click on the selected lesson keeps it and loads it again: so does the action.
+        if (QListWidgetItem* current = List1->currentItem()) current->setSelected(true);
+        return;
+    }
+    // An item selected without a click (the accessible Toggle action) becomes the current one, as a click makes it.
+    if (List1->currentItem() != selected.front()) {
+        const QSignalBlocker quiet(List1);
+        List1->setCurrentItem(selected.front());
+    }
+    List1_Click();
 }
 
 void Form1::List1_Click() {

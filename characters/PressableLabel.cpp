@@ -9,8 +9,6 @@ namespace vorda {
 
 namespace {
 
-constexpr char kPressable[] = "vordaPressable";
-
 class PressableLabelAccessible : public QAccessibleWidget {
 public:
     explicit PressableLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
@@ -42,19 +40,18 @@ public:
 };
 
 QAccessibleInterface* pressableFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("QLabel") || !object || !object->property(kPressable).toBool()) return nullptr;
+    if (className != QLatin1String(PressableLabel::staticMetaObject.className())) return nullptr;
     return new PressableLabelAccessible(static_cast<QLabel*>(object));
 }
 
 }  // namespace
 
-void makePressable(QLabel* label) {
+PressableLabel::PressableLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
     static const bool installed = [] {
         QAccessible::installFactory(pressableFactory);
         return true;
     }();
     (void)installed;
-    label->setProperty(kPressable, true);
 }
 
 }  // namespace vorda
