@@ -6,6 +6,7 @@
 #include "AnimatedCursor.h"
 #include "Form1Artwork.h"
 #include "MciControl.h"
+#include "PressableLabel.h"
 #include "Rnd.h"
 #include "Shell.h"
 #include "Twips.h"
@@ -32,8 +33,9 @@ const QColor darkBlue(0, 0, 128);
 const QColor ink(50, 60, 110);
 const QColor orange(255, 120, 30);
 
+template <class Label = QLabel>
 QLabel* makeLabel(const QString& caption, QWidget* parent, qreal points, QColor colour = ink, bool bold = false) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new Label(caption, parent);
     label->setFont(ui::childFont(points, bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -41,8 +43,9 @@ QLabel* makeLabel(const QString& caption, QWidget* parent, qreal points, QColor 
     return label;
 }
 
+template <class Label = QLabel>
 QLabel* makePicture(QWidget* parent, const QString& accessibleName = {}) {
-    auto* picture = new QLabel(parent);
+    auto* picture = new Label(QString(), parent);
     picture->setScaledContents(true);
     if (!accessibleName.isEmpty()) picture->setAccessibleName(accessibleName);
     return picture;
@@ -173,13 +176,13 @@ void Form1::buildHelpPanel() {
 void Form1::buildQuizPanel() {
     pic8 = makePanel(this, QStringLiteral("pic8"),
                      QStringLiteral("background: #f4fbff; border: 4px solid #7cc4ff; border-radius: 24px;"));
-    Label10 = makeLabel(QStringLiteral("当前要选的字是什么？"), pic8, 22, orange, true);
+    Label10 = makeLabel<PressableLabel>(QStringLiteral("当前要选的字是什么？"), pic8, 22, orange, true);
     Label10->setAlignment(Qt::AlignCenter);
     Label10->setCursor(Qt::PointingHandCursor);
     const QColor choiceBlue(0, 0, 192);
-    labwordA = makeLabel(QString(), pic8, 60, choiceBlue, true);
-    labwordB = makeLabel(QString(), pic8, 60, choiceBlue, true);
-    labwordC = makeLabel(QString(), pic8, 60, choiceBlue, true);
+    labwordA = makeLabel<PressableLabel>(QString(), pic8, 60, choiceBlue, true);
+    labwordB = makeLabel<PressableLabel>(QString(), pic8, 60, choiceBlue, true);
+    labwordC = makeLabel<PressableLabel>(QString(), pic8, 60, choiceBlue, true);
     LabpinyinA = makeLabel(QString(), pic8, 20, ink, true);
     LabpinyinB = makeLabel(QString(), pic8, 20, ink, true);
     LabpinyinC = makeLabel(QString(), pic8, 20, ink, true);
@@ -193,9 +196,9 @@ void Form1::buildQuizPanel() {
     labwordA->setAccessibleName(QStringLiteral("第一个字"));
     labwordB->setAccessibleName(QStringLiteral("第二个字"));
     labwordC->setAccessibleName(QStringLiteral("第三个字"));
-    Image4 = makePicture(pic8, QStringLiteral("再听一遍"));
-    Image5 = makePicture(pic8, QStringLiteral("再听一遍"));
-    Image6 = makePicture(pic8, QStringLiteral("再听一遍"));
+    Image4 = makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍"));
+    Image5 = makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍"));
+    Image6 = makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍"));
     Image4->setPixmap(artwork::listenPicture(96, 0));
     Image5->setPixmap(artwork::listenPicture(96, 1));
     Image6->setPixmap(artwork::listenPicture(96, 2));
@@ -235,12 +238,13 @@ void Form1::buildQuizPanel() {
 }
 
 void Form1::connectHandlers() {
-    connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_Click);
+    connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_SelectionChanged);
     connect(Command1, &ui::DcButton::clicked, this, &Form1::Command1_Click);
     connect(Command6, &ui::DcButton::clicked, this, &Form1::Command6_Click);
     connect(cpvSlider1, &ui::CpvSlider::Change, this, &Form1::cpvSlider1_Change);
     Image1->installEventFilter(this);
     Text1->viewport()->installEventFilter(this);
+    List1->viewport()->installEventFilter(this);
 }
 
 void Form1::Form_Load() {
@@ -297,32 +301,7 @@ void Form1::loadWindow() {
     layout_.place(cpvSlider1, 0, 0, 3300, 600);
     layout_.place(Picture7, 0, 0, 9000, 6000);
     layout_.place(Command1, layout_.left(Text1), layout_.top(Text1) + layout_.height(Text1) + 400, 1500, 620);
-    const double pw = layout_.width(pic8), ph = layout_.height(pic8);
-    layout_.place(Label10, 0, ph * 0.04, pw, ph * 0.1);
-    const QList<QLabel*> choices = {labwordA, labwordB, labwordC};
-    const QList<QLabel*> pinyins = {LabpinyinA, LabpinyinB, LabpinyinC};
-    const QList<QLabel*> images = {Image4, Image5, Image6};
-    const double side = std::min(pw * 0.2, ph * 0.3);
-    for (int i = 0; i < 3; ++i) {
-        const double left = pw * (0.1 + 0.3 * i) + (pw * 0.2 - side) / 2;
-        layout_.place(images[i], left + side * 0.25, ph * 0.16, side * 0.5, side * 0.5);
-        layout_.place(choices[i], left, ph * 0.18 + side * 0.55, side, side);
-        layout_.place(pinyins[i], left - side * 0.25, ph * 0.2 + side * 1.55, side * 1.5, ph * 0.08);
-    }
-    const double countTop = ph * 0.72;
-    const QList<QLabel*> captions = {Label13, Label14, Label15};
-    const QList<QLabel*> counts = {Laball, Labright, Labwrong};
-    for (int i = 0; i < 3; ++i) {
-        layout_.place(captions[i], pw * 0.06, countTop + i * ph * 0.07, pw * 0.14, ph * 0.065);
-        layout_.place(counts[i], pw * 0.2, countTop + i * ph * 0.07, pw * 0.1, ph * 0.065);
-    }
-    const std::array<QLabel*, 6> badges = {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3,
-                                           ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6};
-    const double badgeSide = std::min(pw * 0.06, ph * 0.08);
-    for (int i = 0; i < 6; ++i) layout_.place(badges[i], pw * 0.33 + i * badgeSide * 1.1, countTop, badgeSide, badgeSide);
-    layout_.place(ImgShu, pw * 0.74, ph * 0.62, pw * 0.2, ph * 0.3);
-    layout_.place(dcButton5, pw * 0.33, ph * 0.86, pw * 0.14, ph * 0.09);
-    layout_.place(exitcheck, pw * 0.52, ph * 0.86, pw * 0.14, ph * 0.09);
+    layOutQuizPanel();
 }
 
 void Form1::layOutTextAndPicture() {
@@ -372,6 +351,7 @@ double Form1::windowHeight() const { return layout_.twips().toTwips(height()); }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1->viewport()) return textEvent(event);
+    if (watched == List1->viewport()) return listEvent(event);
     if (watched == Image1) {
         if (event->type() == QEvent::MouseMove) Image1_MouseMove();
         return false;

@@ -187,6 +187,7 @@ private:
     void buildQuizPanel();
     void connectHandlers();
     void layOutTextAndPicture();
+    void layOutQuizPanel();
     void closePopups();
     void enableButtons(std::initializer_list<const char*> keys, bool enabled);
     void showLesson(const LessonView& view);
@@ -196,6 +197,8 @@ private:
     void restorePointerImages();
     bool toolbarEvent(QObject* watched, QEvent* event);
     bool textEvent(QEvent* event);
+    bool listEvent(QEvent* event);
+    void List1_SelectionChanged();
 
     // The read-aloud switch and the volume slider against the system mixer.
     void createMixerVolume();

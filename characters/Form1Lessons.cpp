@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace vorda {
 
@@ -29,6 +31,33 @@ void Form1::openLessons() {
     List1->clear();
     List1->addItems(listing.items);
     for (const QString& text : listing.notices) shell_.message(text, notice::title);
+}
+
+bool Form1::listEvent(QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton || mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) return false;
+    // A press on the lesson that is already selected changes no selection, yet it is a click on that lesson:
+    // it loads it again. A press on any other item loads it through the change of selection.
+    const QListWidgetItem* item = List1->itemAt(mouse->position().toPoint());
+    if (item && item == List1->currentItem() && item->isSelected()) List1_Click();
+    return false;
+}
+
+void Form1::List1_SelectionChanged() {
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    if (selected.isEmpty()) {
+        // Only the accessible Toggle action (or Ctrl with a click) takes the selection off this one-choice list.
+        // A click on the selected lesson keeps it and loads it again: so does the action.
+        if (QListWidgetItem* current = List1->currentItem()) current->setSelected(true);
+        return;
+    }
+    // An item selected without a click (the accessible Toggle action) becomes the current one, as a click makes it.
+    if (List1->currentItem() != selected.front()) {
+        const QSignalBlocker quiet(List1);
+        List1->setCurrentItem(selected.front());
+    }
+    List1_Click();
 }
 
 void Form1::List1_Click() {

@@ -43,12 +43,16 @@ bool Form1::textEvent(QEvent* event) {
         type != QEvent::MouseButtonRelease)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
+    // A double click is one press: its second half reaches the text as a double click, or as a press that Qt
+    // marks as making one, and neither stops the reading that the first press started.
+    if (type == QEvent::MouseButtonDblClick) return true;
+    if (type == QEvent::MouseButtonPress && mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick)) return true;
     const double perPixel = shell_.twipsPerPixel();
     const auto x = static_cast<float>(mouse->position().x() * perPixel);
     const auto y = static_cast<float>(mouse->position().y() * perPixel);
     if (type == QEvent::MouseMove)
         Text1_MouseMove(mouse->buttons(), mouse->modifiers(), x, y);
-    else if (type != QEvent::MouseButtonRelease)
+    else if (type == QEvent::MouseButtonPress)
         Text1_MouseDown(mouse->button(), mouse->modifiers(), x, y);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "Form1TextView.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextFrame>
@@ -51,6 +52,7 @@ void LessonTextBox::setLessonText(const QString& text) {
     setPlainText(text);
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::NoWrap);
     document()->setDefaultTextOption(option);
     QTextCursor all(document());
     all.select(QTextCursor::Document);
@@ -65,12 +67,41 @@ void LessonTextBox::setLessonText(const QString& text) {
         QTextCursor line(block);
         line.mergeBlockFormat(low);
     }
+    fitRowsToWidth();
     centreVertically();
 }
 
 void LessonTextBox::resizeEvent(QResizeEvent* event) {
     QTextEdit::resizeEvent(event);
+    fitRowsToWidth();
     centreVertically();
+}
+
+void LessonTextBox::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    fitRowsToWidth();
+    centreVertically();
+}
+
+void LessonTextBox::fitRowsToWidth() {
+    constexpr qreal smallest = 6;
+    // The room of a line: the box less its margins and the scroll bar that a tall text brings.
+    const qreal room = width() - 2 * frameWidth() - 2 * document()->documentMargin() -
+                       verticalScrollBar()->sizeHint().width();
+    QFont type = font();
+    const auto widest = [this](const QFont& font) {
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            QString row = block.text();
+            while (row.endsWith(QLatin1Char(' '))) row.chop(1);
+            widest = std::max(widest, metrics.horizontalAdvance(row));
+        }
+        return widest;
+    };
+    while (type.pointSizeF() > smallest && widest(type) > room) type.setPointSizeF(type.pointSizeF() - 1);
+    if (document()->defaultFont() != type) document()->setDefaultFont(type);
 }
 
 void LessonTextBox::centreVertically() {

@@ -34,10 +34,17 @@ public:
     int selectionStart() const { return selStart_; }
     int selectionLength() const { return selLength_; }
 
+    // The type size of the text: the box's own size, or smaller where the longest row would not fit its width.
+    qreal rowPointSize() const { return document()->defaultFont().pointSizeF(); }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every row stays on one line of the box, since picking counts rows by lines: the type keeps the box's
+    // size unless the longest row is wider than the box, and then shrinks until that row fits.
+    void fitRowsToWidth();
     // Puts the text in the middle of the box from top to bottom.
     void centreVertically();
     int docOfUnit(int unit) const;

@@ -18,18 +18,29 @@ void FakeShell::pump() {
 
 void FakeShell::wait(int ms) {
     waits_.push_back(ms);
-    if (ms > 0) now_ += ms;
-    std::vector<Timed> due;
-    for (auto it = timed_.begin(); it != timed_.end();) {
-        if (it->when <= now_) {
-            due.push_back(std::move(*it));
-            it = timed_.erase(it);
-        } else {
-            ++it;
-        }
+    if (ms > 0) advanceTo(now_ + ms);
+}
+
+void FakeShell::atTime(long long time, std::function<void()> work) {
+    auto later = std::upper_bound(timed_.begin(), timed_.end(), time,
+                                  [](long long t, const auto& entry) { return t < entry.first; });
+    timed_.insert(later, {time, std::move(work)});
+}
+
+void FakeShell::advanceTo(long long time) {
+    while (!timed_.empty() && timed_.front().first <= time) {
+        auto [at, work] = std::move(timed_.front());
+        timed_.erase(timed_.begin());
+        now_ = std::max(now_, at);
+        work();
     }
-    std::stable_sort(due.begin(), due.end(), [](const Timed& a, const Timed& b) { return a.when < b.when; });
-    for (auto& timed : due) timed.work();
+    now_ = std::max(now_, time);
+}
+
+bool FakeShell::runNextTimed() {
+    if (timed_.empty()) return false;
+    advanceTo(timed_.front().first);
+    return true;
 }
 
 void FakeShell::message(const QString& text, const QString& title) {

@@ -40,7 +40,12 @@ public:
     // None unless a test sets one.
     void setUserDataFolder(const QString& folder) { userFolder_ = folder; }
     void atPump(std::function<void()> work) { pending_.push_back(std::move(work)); }
-    void atTime(long long when, std::function<void()> work) { timed_.push_back({when, std::move(work)}); }
+    // Work for a moment of the virtual clock: it runs inside the wait that passes that moment, with the clock
+    // standing there, the way input arrives while a handler is blocked in a wait.
+    void atTime(long long time, std::function<void()> work);
+    // Moves the clock on to the next timed work and runs it, as if the program sat idle until then; false when
+    // there is none.
+    bool runNextTimed();
     // Runs once inside the message box, as if the user acted while it was open.
     void onMessage(std::function<void()> work) { onMessage_ = std::move(work); }
 
@@ -53,6 +58,8 @@ public:
     void clearLog();
 
 private:
+    void advanceTo(long long time);
+
     QSize screen_{15360, 11520};
     QString folder_;
     QString userFolder_;
@@ -61,11 +68,7 @@ private:
     std::vector<Message> messages_;
     std::vector<Key> keys_;
     std::vector<std::function<void()>> pending_;
-    struct Timed {
-        long long when;
-        std::function<void()> work;
-    };
-    std::vector<Timed> timed_;
+    std::vector<std::pair<long long, std::function<void()>>> timed_;
     std::function<void()> onMessage_;
     int pumps_ = 0;
     int quits_ = 0;

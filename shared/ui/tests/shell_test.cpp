@@ -29,9 +29,14 @@ TEST(FakeShell, TimedWorkRunsInsideTheWaitThatReachesItsTime) {
     shell.pump();
     EXPECT_TRUE(ran.empty());
     shell.wait(200);
-    EXPECT_EQ(ran, (std::vector<std::pair<int, long long>>{{1, 290}, {2, 290}}));
+    EXPECT_EQ(ran, (std::vector<std::pair<int, long long>>{{1, 100}, {2, 250}})) << "the clock stands at each moment";
+    EXPECT_EQ(shell.now(), 290);
     shell.wait(500);
     EXPECT_EQ(ran.size(), 2u) << "each runs once";
+    shell.atTime(1000, [&] { ran.emplace_back(3, shell.now()); });
+    EXPECT_TRUE(shell.runNextTimed());
+    EXPECT_EQ(ran.back(), (std::pair<int, long long>{3, 1000})) << "an idle program's clock moves on to the next work";
+    EXPECT_FALSE(shell.runNextTimed());
 }
 
 TEST(FakeShell, LogsMessagesAndDeliversKeysToTheFocusedWidget) {
