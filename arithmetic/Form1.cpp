@@ -8,8 +8,6 @@
 #include "ReadIt.h"
 #include "Rnd.h"
 #include "Shell.h"
-#include "clsVolume.h"
-#include "cVolume.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -82,8 +80,9 @@ void setName(QObject* object, const char* name) { object->setObjectName(QString:
 
 }  // namespace
 
-Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer, QWidget* parent)
-    : QWidget(parent), shell_(shell), rnd_(rnd), speech_{mmc1, shell, rnd}, mixer_(mixer),
+Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer,
+             audio::WaveInput& waveIn, QWidget* parent)
+    : QWidget(parent), shell_(shell), rnd_(rnd), speech_{mmc1, shell, rnd}, speakerVolume_(mixer, waveIn),
       layout_(shell.twipsPerPixel()) {
     setWindowTitle(QStringLiteral("幼儿加减法练习"));
     setFont(ui::childFont(14));

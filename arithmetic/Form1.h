@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SpeakerVolume.h"
 #include "Speech.h"
 #include "TwipsLayout.h"
 
@@ -14,9 +15,6 @@ class QLabel;
 
 namespace audio {
 class MciControl;
-class MixerDevice;
-class cVolume;
-class clsVolume;
 }
 namespace ui {
 class CpvSlider;
@@ -33,7 +31,7 @@ class Form1 : public QWidget {
     Q_OBJECT
 public:
     Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer,
-          QWidget* parent = nullptr);
+          audio::WaveInput& waveIn, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The start-up sequence: lays the window out against the screen and sets the start values.
@@ -48,7 +46,7 @@ public:
     bool girlspeak = true;
     bool caninput = true;
     bool answersecendpress = false;
-    std::int32_t volmin = 0;
+    std::int32_t volmin() const { return speakerVolume_.volmin(); }
 
     // Controls, under their own names.
     QLabel* Label21;
@@ -128,9 +126,7 @@ private:
     ui::Shell& shell_;
     ui::Rnd& rnd_;
     Speech speech_;
-    audio::MixerDevice& mixer_;
-    std::unique_ptr<audio::cVolume> mixerVolume_;
-    std::unique_ptr<audio::clsVolume> speakerVolume_;
+    audio::SpeakerVolume speakerVolume_;
     ui::TwipsLayout layout_;
 };
 

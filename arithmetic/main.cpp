@@ -5,6 +5,7 @@
 #include "QtShell.h"
 #include "Rnd.h"
 #include "SdlAudioEngine.h"
+#include "SdlWaveInput.h"
 
 #include <QApplication>
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     audio::SdlAudioEngine engine;
     audio::MciControl mmc1(engine);
     audio::AlsaMixer mixer;
-    kalvo::Form1 form(shell, rnd, mmc1, mixer);
+    audio::SdlWaveInput waveIn;
+    kalvo::Form1 form(shell, rnd, mmc1, mixer, waveIn);
     form.Form_Load();
     form.showMaximized();
     return app.exec();

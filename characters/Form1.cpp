@@ -9,8 +9,6 @@
 #include "Rnd.h"
 #include "Shell.h"
 #include "Twips.h"
-#include "clsVolume.h"
-#include "cVolume.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -67,8 +65,9 @@ int nearestInt(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
-Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer, QWidget* parent)
-    : QWidget(parent), mmc1(mmc1), shell_(shell), rnd_(rnd), voice_{mmc1, shell}, mixer_(mixer),
+Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer,
+             audio::WaveInput& waveIn, QWidget* parent)
+    : QWidget(parent), mmc1(mmc1), shell_(shell), rnd_(rnd), voice_{mmc1, shell}, speakerVolume_(mixer, waveIn),
       layout_(shell.twipsPerPixel()) {
     setWindowTitle(QStringLiteral("Zindle3.0版"));
     setFont(ui::childFont(14));

@@ -3,6 +3,7 @@
 #include "Form1TextView.h"
 #include "LessonLoader.h"
 #include "ReadingState.h"
+#include "SpeakerVolume.h"
 #include "Speaking.h"
 #include "TwipsLayout.h"
 
@@ -21,9 +22,6 @@ class QToolBar;
 
 namespace audio {
 class MciControl;
-class MixerDevice;
-class cVolume;
-class clsVolume;
 }
 namespace ui {
 class AnimatedCursor;
@@ -44,7 +42,7 @@ class Form1 : public QWidget, public ReadingState {
     Q_OBJECT
 public:
     Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer,
-          QWidget* parent = nullptr);
+          audio::WaveInput& waveIn, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The start-up sequence: full screen, layout, volume, the lesson list, the voice file, the text filter
@@ -64,7 +62,7 @@ public:
     std::int32_t helppicleft = 0;
     std::int32_t helppictop = 0;
     std::int16_t hang = 0;
-    std::int32_t volmin = 0;
+    std::int32_t volmin() const { return speakerVolume_.volmin(); }
 
     // The lesson database and the lists of the current lesson.
     LessonLoader lessons;
@@ -204,9 +202,7 @@ private:
     ui::Shell& shell_;
     ui::Rnd& rnd_;
     Voice voice_;
-    audio::MixerDevice& mixer_;
-    std::unique_ptr<audio::cVolume> mixerVolume_;
-    std::unique_ptr<audio::clsVolume> speakerVolume_;
+    audio::SpeakerVolume speakerVolume_;
     QHash<QString, QAction*> buttons_;
     QHash<QString, int> buttonImages_;
     TextWndProc* textwndproc_ = nullptr;

@@ -5,6 +5,7 @@
 #include "QtShell.h"
 #include "Rnd.h"
 #include "SdlAudioEngine.h"
+#include "SdlWaveInput.h"
 
 #include <QApplication>
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     audio::SdlAudioEngine engine;
     audio::MciControl mmc1(engine);
     audio::AlsaMixer mixer;
-    vorda::Form1 form(shell, rnd, mmc1, mixer);
+    audio::SdlWaveInput waveIn;
+    vorda::Form1 form(shell, rnd, mmc1, mixer, waveIn);
     // The window is up before start-up runs, so a notice about the lesson database appears over it.
     form.showFullScreen();
     form.Form_Load();

@@ -5,8 +5,6 @@
 #include "MovieTitles.h"
 #include "Shell.h"
 #include "Twips.h"
-#include "cVolume.h"
-#include "clsVolume.h"
 #include "frmabout.h"
 
 #include <QCloseEvent>
@@ -28,8 +26,9 @@ constexpr double kStopHeight = 495;
 
 }  // namespace
 
-Form1::Form1(ui::Shell& shell, MovieControl& movie, audio::MixerDevice& mixer, QWidget* parent)
-    : QMainWindow(parent), shell_(shell), movie_(movie), mixer_(mixer) {
+Form1::Form1(ui::Shell& shell, MovieControl& movie, audio::MixerDevice& mixer, audio::WaveInput& waveIn,
+             QWidget* parent)
+    : QMainWindow(parent), shell_(shell), movie_(movie), speakerVolume_(mixer, waveIn) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pimbra"));
 

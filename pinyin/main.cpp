@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "PlayerMovieControl.h"
 #include "QtShell.h"
+#include "SdlWaveInput.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -17,8 +18,9 @@ int main(int argc, char** argv) {
 
     ui::QtShell shell;
     audio::AlsaMixer mixer;
+    audio::SdlWaveInput waveIn;
     pinyin::PlayerMovieControl movie(shell.dataPath(QStringLiteral("\\ruffle\\player.html")));
-    pinyin::Form1 window(shell, movie, mixer);
+    pinyin::Form1 window(shell, movie, mixer, waveIn);
     window.show();
     return app.exec();
 }

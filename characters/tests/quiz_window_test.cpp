@@ -4,6 +4,7 @@
 #include "LessonFiles.h"
 #include "MciControl.h"
 #include "MemoryMixer.h"
+#include "MemoryWaveInput.h"
 #include "QuizClips.h"
 #include "RecordingEngine.h"
 #include "Rnd.h"
@@ -69,6 +70,7 @@ protected:
     audio::RecordingEngine engine{[this] { return shell.now(); }};
     audio::MciControl mmc1{engine};
     audio::MemoryMixer mixer;
+    audio::MemoryWaveInput waveIn;
     std::unique_ptr<Form1> form;
 
     void SetUp() override {
@@ -100,7 +102,7 @@ protected:
     }
 
     void start() {
-        form = std::make_unique<Form1>(shell, rnd, mmc1, mixer);
+        form = std::make_unique<Form1>(shell, rnd, mmc1, mixer, waveIn);
         form->Form_Load();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
