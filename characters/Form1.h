@@ -2,6 +2,7 @@
 
 #include "Form1TextView.h"
 #include "LessonLoader.h"
+#include "QuizScore.h"
 #include "ReadingState.h"
 #include "SpeakerVolume.h"
 #include "Speaking.h"
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -90,6 +92,10 @@ public:
     QLabel *Image4, *Image5, *Image6;
     QLabel *Label13, *Laball, *Label14, *Labright, *Label15, *Labwrong;
     QLabel *ImgJiangLi_1, *ImgJiangLi_2, *ImgJiangLi_3, *ImgJiangLi_4, *ImgJiangLi_5, *ImgJiangLi_6;
+    // The badge labels in their order, ImgJiangLi_1 first.
+    std::array<QLabel*, kBadgeCount> badgeLabels() const {
+        return {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3, ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6};
+    }
     QLabel* ImgShu;
     ui::DcButton* dcButton5;
     ui::DcButton* exitcheck;

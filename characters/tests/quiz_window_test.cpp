@@ -144,8 +144,7 @@ protected:
     int shownStep() const { return qRed(form->ImgShu->pixmap().toImage().pixel(0, 0)); }
     int badgesShown() const {
         int shown = 0;
-        for (QLabel* badge : {form->ImgJiangLi_1, form->ImgJiangLi_2, form->ImgJiangLi_3, form->ImgJiangLi_4,
-                              form->ImgJiangLi_5, form->ImgJiangLi_6})
+        for (QLabel* badge : form->badgeLabels())
             shown += badge->isHidden() ? 0 : 1;
         return shown;
     }
