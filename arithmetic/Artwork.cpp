@@ -1,5 +1,7 @@
 #include "Artwork.h"
 
+#include "Controls.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,12 +11,6 @@
 namespace kalvo::artwork {
 
 namespace {
-
-QPixmap canvas(QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 void cloud(QPainter& p, QPointF at, qreal r) {
     p.setBrush(QColor(255, 255, 255, 235));
@@ -40,7 +36,7 @@ void flower(QPainter& p, QPointF at, qreal r, QColor petals) {
 }  // namespace
 
 QPixmap panel(QSize size) {
-    QPixmap pixmap = canvas(size);
+    QPixmap pixmap = ui::transparentCanvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width(), h = size.height();
@@ -85,7 +81,7 @@ QPixmap panel(QSize size) {
 }
 
 QPixmap star(int size) {
-    QPixmap pixmap = canvas({size, size});
+    QPixmap pixmap = ui::transparentCanvas({size, size});
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(size / 2.0, size / 2.0 + size * 0.03);
@@ -111,7 +107,7 @@ QPixmap star(int size) {
 }
 
 QPixmap apple(int size) {
-    QPixmap pixmap = canvas({size, size});
+    QPixmap pixmap = ui::transparentCanvas({size, size});
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient red(QPointF(size * 0.38, size * 0.45), size * 0.5);
@@ -132,7 +128,7 @@ QPixmap apple(int size) {
 }
 
 QPixmap pencil(int size) {
-    QPixmap pixmap = canvas({size, size});
+    QPixmap pixmap = ui::transparentCanvas({size, size});
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(size / 2.0, size / 2.0);
@@ -156,7 +152,7 @@ QPixmap pencil(int size) {
 }
 
 QPixmap balloons(int size) {
-    QPixmap pixmap = canvas({size, size});
+    QPixmap pixmap = ui::transparentCanvas({size, size});
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor colours[] = {QColor(255, 90, 110), QColor(80, 170, 255), QColor(255, 200, 40)};

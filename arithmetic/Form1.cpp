@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "ChildFont.h"
+#include "Controls.h"
 #include "CpvSlider.h"
 #include "DcButton.h"
 #include "DigitBox.h"
@@ -11,13 +12,10 @@
 #include "Rnd.h"
 #include "Shell.h"
 #include "UserDataLabel.h"
-#include "clsVolume.h"
-#include "cVolume.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace kalvo {
@@ -31,16 +29,6 @@ constexpr double buttonWidth = 1500, buttonHeight = 620;
 constexpr double sliderWidth = 2600, sliderHeight = 420;
 constexpr double optionHeight = 440;
 constexpr double optionRows[] = {560, 1040, 1520, 2000};
-
-QLabel* makeLabel(const QString& caption, QWidget* parent, qreal points, QColor colour = QColor(60, 60, 90),
-                  bool bold = false) {
-    auto* label = new QLabel(caption, parent);
-    label->setFont(ui::childFont(points, bold));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
 
 QFrame* makeGroup(QWidget* parent, const QString& name) {
     auto* group = new QFrame(parent);
@@ -81,12 +69,11 @@ QLabel* makePicture(const QPixmap& pixmap, QWidget* parent) {
     return picture;
 }
 
-void setName(QObject* object, const char* name) { object->setObjectName(QString::fromLatin1(name)); }
-
 }  // namespace
 
-Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer, QWidget* parent)
-    : QWidget(parent), shell_(shell), rnd_(rnd), speech_{mmc1, shell, rnd}, mixer_(mixer),
+Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer,
+             audio::WaveInput& waveIn, QWidget* parent)
+    : QWidget(parent), shell_(shell), rnd_(rnd), speech_{mmc1, shell, rnd}, speakerVolume_(mixer, waveIn),
       layout_(shell.twipsPerPixel()) {
     setWindowTitle(QStringLiteral("幼儿加减法练习"));
     setFont(ui::childFont(14));
@@ -99,127 +86,110 @@ Form1::~Form1() = default;
 
 void Form1::buildControls() {
     const QColor ink(50, 60, 110);
-    Label21 = makeLabel(QStringLiteral("Q  u  e  n  b  y"), this, 40, QColor(255, 120, 30), true);
+    Label21 = ui::named(ui::makeLabel(QStringLiteral("Q  u  e  n  b  y"), this, 40, QColor(255, 120, 30), true), "Label21");
     Label21->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    pic1 = new QFrame(this);
+    pic1 = ui::named(new QFrame(this), "pic1");
     pic1->setAutoFillBackground(true);
 
     Picture1 = makeGroup(pic1, QStringLiteral("Picture1"));
-    Label12 = makeLabel(QStringLiteral(" 请选择计算类型："), Picture1, 15, ink, true);
-    Option1 = makeOption(QStringLiteral("加 法"), QStringLiteral("加法"), Picture1);
-    Option2 = makeOption(QStringLiteral("减法一"), QStringLiteral("减法一：被减数大于减数"), Picture1);
-    Option9 = makeOption(QStringLiteral("减法二"), QStringLiteral("减法二："), Picture1);
-    Option3 = makeOption(QStringLiteral("乘 法"), QStringLiteral("乘法"), Picture1);
-    Option4 = makeOption(QStringLiteral("除 法"), QString(), Picture1);
-    Label19 = makeLabel(QStringLiteral("加法运算"), Picture1, 13, QColor(230, 90, 20), true);
+    Label12 = ui::named(ui::makeLabel(QStringLiteral(" 请选择计算类型："), Picture1, 15, ink, true), "Label12");
+    Option1 = ui::named(makeOption(QStringLiteral("加 法"), QStringLiteral("加法"), Picture1), "Option1");
+    Option2 = ui::named(makeOption(QStringLiteral("减法一"), QStringLiteral("减法一：被减数大于减数"), Picture1), "Option2");
+    Option9 = ui::named(makeOption(QStringLiteral("减法二"), QStringLiteral("减法二："), Picture1), "Option9");
+    Option3 = ui::named(makeOption(QStringLiteral("乘 法"), QStringLiteral("乘法"), Picture1), "Option3");
+    Option4 = ui::named(makeOption(QStringLiteral("除 法"), QString(), Picture1), "Option4");
+    Label19 = ui::named(ui::makeLabel(QStringLiteral("加法运算"), Picture1, 13, QColor(230, 90, 20), true), "Label19");
 
     Picture2 = makeGroup(pic1, QStringLiteral("Picture2"));
-    Label13 = makeLabel(QStringLiteral(" 请选择数值范围："), Picture2, 15, ink, true);
-    Option5 = makeOption(QString(), QStringLiteral("在0与5之间"), Picture2);
-    Option6 = makeOption(QString(), QStringLiteral("在0与10之间"), Picture2);
-    Option7 = makeOption(QString(), QStringLiteral("在0与100之间"), Picture2);
-    Option8 = makeOption(QString(), QStringLiteral("自定义"), Picture2);
-    Label15 = makeLabel(QString(), Picture2, 13, QColor(230, 90, 20), true);
+    Label13 = ui::named(ui::makeLabel(QStringLiteral(" 请选择数值范围："), Picture2, 15, ink, true), "Label13");
+    Option5 = ui::named(makeOption(QString(), QStringLiteral("在0与5之间"), Picture2), "Option5");
+    Option6 = ui::named(makeOption(QString(), QStringLiteral("在0与10之间"), Picture2), "Option6");
+    Option7 = ui::named(makeOption(QString(), QStringLiteral("在0与100之间"), Picture2), "Option7");
+    Option8 = ui::named(makeOption(QString(), QStringLiteral("自定义"), Picture2), "Option8");
+    Label15 = ui::named(ui::makeLabel(QString(), Picture2, 13, QColor(230, 90, 20), true), "Label15");
     const QString frameWords[] = {QStringLiteral("在"), QStringLiteral("与"), QStringLiteral("之间")};
-    for (int i = 0; i < 3; ++i) Label14[i] = makeLabel(frameWords[i], Picture2, 14, ink, true);
-    Text2 = makeBox(QStringLiteral("1"), Picture2, 14, QStringLiteral("最小的数"));
-    Text3 = makeBox(QStringLiteral("200"), Picture2, 14, QStringLiteral("最大的数"));
+    for (int i = 0; i < 3; ++i) {
+        Label14[i] = ui::makeLabel(frameWords[i], Picture2, 14, ink, true);
+        Label14[i]->setObjectName(QStringLiteral("Label14_%1").arg(i));
+    }
+    Text2 = ui::named(makeBox(QStringLiteral("1"), Picture2, 14, QStringLiteral("最小的数")), "Text2");
+    Text3 = ui::named(makeBox(QStringLiteral("200"), Picture2, 14, QStringLiteral("最大的数")), "Text3");
 
     Picture5 = makeGroup(pic1, QStringLiteral("Picture5"));
-    Label18 = makeLabel(QStringLiteral(" 发 音"), Picture5, 15, ink, true);
-    Option10 = makeOption(QStringLiteral("女 声"), QStringLiteral("女声发音"), Picture5);
-    Option11 = makeOption(QStringLiteral("男 声"), QStringLiteral("男声发音"), Picture5);
+    Label18 = ui::named(ui::makeLabel(QStringLiteral(" 发 音"), Picture5, 15, ink, true), "Label18");
+    Option10 = ui::named(makeOption(QStringLiteral("女 声"), QStringLiteral("女声发音"), Picture5), "Option10");
+    Option11 = ui::named(makeOption(QStringLiteral("男 声"), QStringLiteral("男声发音"), Picture5), "Option11");
 
     const QColor number(40, 70, 160);
-    labbeijia = makeLabel(QStringLiteral("0"), pic1, 42, number, true);
+    labbeijia = ui::named(ui::makeLabel(QStringLiteral("0"), pic1, 42, number, true), "labbeijia");
     labbeijia->setAlignment(Qt::AlignCenter);
-    labfuhao = makeLabel(QStringLiteral("+"), pic1, 42, QColor(230, 80, 40), true);
+    labfuhao = ui::named(ui::makeLabel(QStringLiteral("+"), pic1, 42, QColor(230, 80, 40), true), "labfuhao");
     labfuhao->setAlignment(Qt::AlignCenter);
-    Label5 = makeLabel(QStringLiteral("0"), pic1, 42, number, true);
+    Label5 = ui::named(ui::makeLabel(QStringLiteral("0"), pic1, 42, number, true), "Label5");
     Label5->setAlignment(Qt::AlignCenter);
-    Label6 = makeLabel(QStringLiteral("="), pic1, 42, QColor(230, 80, 40), true);
+    Label6 = ui::named(ui::makeLabel(QStringLiteral("="), pic1, 42, QColor(230, 80, 40), true), "Label6");
     Label6->setAlignment(Qt::AlignCenter);
-    textanswer = makeBox(QString(), pic1, 36, QStringLiteral("答案"));
-    okorbad = makeLabel(QString(), pic1, 40, QColor(220, 40, 40), true);
+    textanswer = ui::named(makeBox(QString(), pic1, 36, QStringLiteral("答案")), "textanswer");
+    okorbad = ui::named(ui::makeLabel(QString(), pic1, 40, QColor(220, 40, 40), true), "okorbad");
     okorbad->setAlignment(Qt::AlignCenter);
     okorbad->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Picture3 = new QFrame(pic1);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture3 = ui::named(new QFrame(pic1), "Picture3");
     Picture3->setStyleSheet(QStringLiteral(
         "QFrame#Picture3 { background: #fffdf0; border: 3px dashed #9fd3ff; border-radius: 14px; }"));
-    Label1 = makeLabel(QStringLiteral("0"), Picture3, 28, number, true);
-    Label2 = makeLabel(QStringLiteral("+"), Picture3, 28, QColor(230, 80, 40), true);
-    Label3 = makeLabel(QStringLiteral("0"), Picture3, 28, number, true);
-    Label4 = makeLabel(QStringLiteral("0"), Picture3, 28, QColor(30, 140, 70), true);
+    Label1 = ui::named(ui::makeLabel(QStringLiteral("0"), Picture3, 28, number, true), "Label1");
+    Label2 = ui::named(ui::makeLabel(QStringLiteral("+"), Picture3, 28, QColor(230, 80, 40), true), "Label2");
+    Label3 = ui::named(ui::makeLabel(QStringLiteral("0"), Picture3, 28, number, true), "Label3");
+    Label4 = ui::named(ui::makeLabel(QStringLiteral("0"), Picture3, 28, QColor(30, 140, 70), true), "Label4");
     for (QLabel* column : {Label1, Label3, Label4}) column->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2->setAlignment(Qt::AlignCenter);
-    Line2 = new QFrame(Picture3);
+    Line2 = ui::named(new QFrame(Picture3), "Line2");
     Line2->setStyleSheet(QStringLiteral("background: #3a4a8a; border-radius: 2px;"));
 
     const QString countWords[] = {QStringLiteral("已答题"), QStringLiteral("正确"), QStringLiteral("错误")};
-    for (int i = 0; i < 3; ++i) Label7[i] = makeLabel(countWords[i], pic1, 16, ink, true);
-    Label8 = makeLabel(QStringLiteral("0"), pic1, 20, QColor(40, 70, 160), true);
-    Label9 = makeLabel(QStringLiteral("0"), pic1, 20, QColor(30, 140, 70), true);
-    Label10 = makeLabel(QStringLiteral("0"), pic1, 20, QColor(220, 60, 60), true);
+    for (int i = 0; i < 3; ++i) {
+        Label7[i] = ui::makeLabel(countWords[i], pic1, 16, ink, true);
+        Label7[i]->setObjectName(QStringLiteral("Label7_%1").arg(i));
+    }
+    Label8 = ui::named(ui::makeLabel(QStringLiteral("0"), pic1, 20, QColor(40, 70, 160), true), "Label8");
+    Label9 = ui::named(ui::makeLabel(QStringLiteral("0"), pic1, 20, QColor(30, 140, 70), true), "Label9");
+    Label10 = ui::named(ui::makeLabel(QStringLiteral("0"), pic1, 20, QColor(220, 60, 60), true), "Label10");
     // Each count is described by the word beside it, so a screen reader tells the three apart.
     const std::array<QLabel*, 3> countLabels{Label8, Label9, Label10};
     for (int i = 0; i < 3; ++i) countLabels[i]->setAccessibleDescription(countWords[i]);
-    Image1 = makePicture(artwork::star(128), pic1);
-    Image2 = makePicture(artwork::apple(128), pic1);
+    Image1 = ui::named(makePicture(artwork::star(128), pic1), "Image1");
+    Image2 = ui::named(makePicture(artwork::apple(128), pic1), "Image2");
 
-    dcButton2 = new ui::DcButton(QStringLiteral("出 题"), pic1);
-    dcButton1 = new ui::DcButton(QStringLiteral("答 题"), pic1);
+    dcButton2 = ui::named(new ui::DcButton(QStringLiteral("出 题"), pic1), "dcButton2");
+    dcButton1 = ui::named(new ui::DcButton(QStringLiteral("答 题"), pic1), "dcButton1");
     for (ui::DcButton* button : {dcButton2, dcButton1}) button->setFont(ui::childFont(18, true));
 
-    dcButton7 = new ui::DcButton(QStringLiteral("朗  读"), this);
-    dcButton8 = new ui::DcButton(QStringLiteral("不用朗读"), this);
-    cpvSlider1 = new ui::CpvSlider(this);
+    dcButton7 = ui::named(new ui::DcButton(QStringLiteral("朗  读"), this), "dcButton7");
+    dcButton8 = ui::named(new ui::DcButton(QStringLiteral("不用朗读"), this), "dcButton8");
+    cpvSlider1 = ui::named(new ui::CpvSlider(this), "cpvSlider1");
     cpvSlider1->setToolTip(QStringLiteral("调节音量"));
     cpvSlider1->setAccessibleName(QStringLiteral("调节音量"));
-    dcButton3 = new ui::DcButton(QStringLiteral(" 帮助 "), this);
-    dcButton4 = new ui::DcButton(QStringLiteral(" 退  出 "), this);
+    dcButton3 = ui::named(new ui::DcButton(QStringLiteral(" 帮助 "), this), "dcButton3");
+    dcButton4 = ui::named(new ui::DcButton(QStringLiteral(" 退  出 "), this), "dcButton4");
     for (ui::DcButton* button : {dcButton7, dcButton8, dcButton3, dcButton4}) button->setFont(ui::childFont(14, true));
 
-    Picture6 = new QFrame(this);
-    Picture6->setObjectName(QStringLiteral("Picture6"));
+    Picture6 = ui::named(new QFrame(this), "Picture6");
     Picture6->setStyleSheet(QStringLiteral(
         "QFrame#Picture6 { background: #fffaf0; border: 4px solid #ffb347; border-radius: 24px; }"));
-    Label22 = makeLabel(QStringLiteral("Quenby"), Picture6, 30, QColor(255, 120, 30), true);
-    Label23 = makeLabel(QStringLiteral("版本：3.00   "), Picture6, 13, ink);
-    Label24 = makeLabel(QStringLiteral("    专为幼儿园及小学一年级的小朋友编制，愿他们尽早掌握简单数字的算术计算。"),
-                        Picture6, 14, ink);
-    Label30 = makeLabel(QStringLiteral("    选择计算类型与数值范围后，在练习的过程中只要用数字键及回车键即可操作，"
+    Label22 = ui::named(ui::makeLabel(QStringLiteral("Quenby"), Picture6, 30, QColor(255, 120, 30), true), "Label22");
+    Label23 = ui::named(ui::makeLabel(QStringLiteral("版本：3.00   "), Picture6, 13, ink), "Label23");
+    Label24 = ui::named(ui::makeLabel(QStringLiteral("    专为幼儿园及小学一年级的小朋友编制，愿他们尽早掌握简单数字的算术计算。"),
+                        Picture6, 14, ink), "Label24");
+    Label30 = ui::named(ui::makeLabel(QStringLiteral("    选择计算类型与数值范围后，在练习的过程中只要用数字键及回车键即可操作，"
                                        "不须用鼠标点击“答题”按钮与“出题”按钮，以加快练习的速度。"),
-                        Picture6, 14, ink);
+                        Picture6, 14, ink), "Label30");
     for (QLabel* text : {Label24, Label30}) text->setWordWrap(true);
-    labdatafolder = ui::makeUserDataLabel(shell_.userDataFolder(), Picture6, 10);
-    Image3 = makePicture(artwork::pencil(160), Picture6);
-    Image4 = makePicture(artwork::balloons(160), Picture6);
-    cmdhelp = new ui::DcButton(QStringLiteral("确  定"), Picture6);
+    labdatafolder = ui::named(ui::makeUserDataLabel(shell_.userDataFolder(), Picture6, 10), "labdatafolder");
+    Image3 = ui::named(makePicture(artwork::pencil(160), Picture6), "Image3");
+    Image4 = ui::named(makePicture(artwork::balloons(160), Picture6), "Image4");
+    cmdhelp = ui::named(new ui::DcButton(QStringLiteral("确  定"), Picture6), "cmdhelp");
     cmdhelp->setFont(ui::childFont(14, true));
-
-    setName(Label21, "Label21"), setName(pic1, "pic1"), setName(Label12, "Label12");
-    setName(Option1, "Option1"), setName(Option2, "Option2"), setName(Option9, "Option9");
-    setName(Option3, "Option3"), setName(Option4, "Option4"), setName(Label19, "Label19");
-    setName(Label13, "Label13"), setName(Option5, "Option5");
-    setName(Option6, "Option6"), setName(Option7, "Option7"), setName(Option8, "Option8");
-    setName(Label15, "Label15"), setName(Text2, "Text2"), setName(Text3, "Text3");
-    for (int i = 0; i < 3; ++i) Label14[i]->setObjectName(QStringLiteral("Label14_%1").arg(i));
-    for (int i = 0; i < 3; ++i) Label7[i]->setObjectName(QStringLiteral("Label7_%1").arg(i));
-    setName(Label18, "Label18"), setName(Option10, "Option10");
-    setName(Option11, "Option11"), setName(labbeijia, "labbeijia"), setName(labfuhao, "labfuhao");
-    setName(Label5, "Label5"), setName(Label6, "Label6"), setName(textanswer, "textanswer");
-    setName(okorbad, "okorbad"), setName(Label1, "Label1");
-    setName(Label2, "Label2"), setName(Label3, "Label3"), setName(Line2, "Line2"), setName(Label4, "Label4");
-    setName(Label8, "Label8"), setName(Label9, "Label9"), setName(Label10, "Label10");
-    setName(Image1, "Image1"), setName(Image2, "Image2"), setName(dcButton2, "dcButton2");
-    setName(dcButton1, "dcButton1"), setName(dcButton7, "dcButton7"), setName(dcButton8, "dcButton8");
-    setName(cpvSlider1, "cpvSlider1"), setName(dcButton3, "dcButton3"), setName(dcButton4, "dcButton4");
-    setName(Label22, "Label22"), setName(Label23, "Label23");
-    setName(Label24, "Label24"), setName(Label30, "Label30"), setName(Image3, "Image3");
-    setName(Image4, "Image4"), setName(cmdhelp, "cmdhelp");
 
     Option1->setChecked(true);
     Option5->setChecked(true);
@@ -395,10 +365,7 @@ void Form1::Form_Unload() { closesound(speech_); }
 
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QLinearGradient background(0, 0, 0, QWidget::height());
-    background.setColorAt(0, QColor(255, 246, 214));
-    background.setColorAt(1, QColor(255, 226, 190));
-    painter.fillRect(rect(), background);
+    ui::fillVerticalGradient(painter, rect(), QColor(255, 246, 214), QColor(255, 226, 190));
 }
 
 }  // namespace kalvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeldKey.h"
+#include "SpeakerVolume.h"
 #include "Speech.h"
 #include "TwipsLayout.h"
 
@@ -15,9 +16,6 @@ class QLabel;
 
 namespace audio {
 class MciControl;
-class MixerDevice;
-class cVolume;
-class clsVolume;
 }
 namespace ui {
 class CpvSlider;
@@ -34,7 +32,7 @@ class Form1 : public QWidget {
     Q_OBJECT
 public:
     Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer,
-          QWidget* parent = nullptr);
+          audio::WaveInput& waveIn, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The start-up sequence: lays the window out against the screen and sets the start values
@@ -55,7 +53,7 @@ public:
     bool girlspeak = true;
     bool caninput = true;
     bool answersecendpress = false;
-    std::int32_t volmin = 0;
+    std::int32_t volmin() const { return speakerVolume_.volmin(); }
 
     // Controls, under their own names.
     QLabel* Label21;
@@ -142,9 +140,7 @@ private:
     ui::Shell& shell_;
     ui::Rnd& rnd_;
     Speech speech_;
-    audio::MixerDevice& mixer_;
-    std::unique_ptr<audio::cVolume> mixerVolume_;
-    std::unique_ptr<audio::clsVolume> speakerVolume_;
+    audio::SpeakerVolume speakerVolume_;
     ui::TwipsLayout layout_;
     ui::HeldKey heldKey_;
     bool caninputBeforeRelease_ = true;  // the answer box's open state before the last release

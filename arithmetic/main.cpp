@@ -6,6 +6,7 @@
 #include "QtShell.h"
 #include "Rnd.h"
 #include "SdlAudioEngine.h"
+#include "SdlWaveInput.h"
 
 #include <QApplication>
 
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
     audio::SdlAudioEngine engine;
     audio::MciControl mmc1(engine);
     audio::AlsaMixer mixer;
-    kalvo::Form1 form(shell, rnd, mmc1, mixer);
+    audio::SdlWaveInput waveIn;
+    kalvo::Form1 form(shell, rnd, mmc1, mixer, waveIn);
     // The window is on the screen before the speaker volume and the voice file are opened.
     form.loadWindow();
     form.showMaximized();

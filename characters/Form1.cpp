@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "ChildFont.h"
+#include "Controls.h"
 #include "CpvSlider.h"
 #include "DcButton.h"
 #include "AnimatedCursor.h"
@@ -11,14 +12,11 @@
 #include "Shell.h"
 #include "Twips.h"
 #include "UserDataLabel.h"
-#include "clsVolume.h"
-#include "cVolume.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QListWidget>
 #include <QPainter>
 #include <QToolBar>
@@ -32,16 +30,6 @@ namespace {
 const QColor darkBlue(0, 0, 128);
 const QColor ink(50, 60, 110);
 const QColor orange(255, 120, 30);
-
-template <class Label = QLabel>
-QLabel* makeLabel(const QString& caption, QWidget* parent, qreal points, QColor colour = ink, bool bold = false) {
-    auto* label = new Label(caption, parent);
-    label->setFont(ui::childFont(points, bold));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    return label;
-}
 
 template <class Label = QLabel>
 QLabel* makePicture(QWidget* parent, const QString& accessibleName = {}) {
@@ -65,14 +53,13 @@ ui::DcButton* makeButton(const QString& caption, QWidget* parent, qreal points =
     return button;
 }
 
-void setName(QObject* object, const char* name) { object->setObjectName(QString::fromLatin1(name)); }
-
 int nearestInt(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
-Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer, QWidget* parent)
-    : QWidget(parent), mmc1(mmc1), shell_(shell), rnd_(rnd), voice_{mmc1, shell}, mixer_(mixer),
+Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer,
+             audio::WaveInput& waveIn, QWidget* parent)
+    : QWidget(parent), mmc1(mmc1), shell_(shell), rnd_(rnd), voice_{mmc1, shell}, speakerVolume_(mixer, waveIn),
       layout_(shell.twipsPerPixel()) {
     setWindowTitle(QStringLiteral("Zindle3.0版"));
     setFont(ui::childFont(14));
@@ -86,10 +73,10 @@ Form1::~Form1() = default;
 void Form1::buildControls() {
     buildToolbar();
 
-    Image1 = makePicture(this, QStringLiteral("课文图片"));
+    Image1 = ui::named(makePicture(this, QStringLiteral("课文图片")), "Image1");
     Image1->setMouseTracking(true);
 
-    Text1 = new LessonTextBox(this);
+    Text1 = ui::named(new LessonTextBox(this), "Text1");
     Text1->setAccessibleName(QStringLiteral("课文"));
     // The pinyin tip is large and bright, and shows even before the window has been activated.
     Text1->setStyleSheet(QStringLiteral(
@@ -100,21 +87,21 @@ void Form1::buildControls() {
     Text1->viewport()->setAttribute(Qt::WA_AlwaysShowToolTips);
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    Picture1 = makePicture(this);
-    Picture2 = makePicture(this);
-    Picture3 = makePicture(this);
+    Picture1 = ui::named(makePicture(this), "Picture1");
+    Picture2 = ui::named(makePicture(this), "Picture2");
+    Picture3 = ui::named(makePicture(this), "Picture3");
     Picture1->setPixmap(artwork::pointerPicture(artwork::Pointer::WholeLesson));
     Picture2->setPixmap(artwork::pointerPicture(artwork::Pointer::OneRow));
     Picture3->setPixmap(artwork::pointerPicture(artwork::Pointer::OneCharacter));
-    Picture4 = makePicture(this);
+    Picture4 = ui::named(makePicture(this), "Picture4");
     Picture4->setPixmap(artwork::defaultLessonPicture({480, 600}));
     for (QLabel* hidden : {Picture1, Picture2, Picture3, Picture4}) hidden->hide();
 
     pic4 = makePanel(this, QStringLiteral("pic4"),
                      QStringLiteral("background: #fff8e6; border: 4px solid #ff9f1a; border-radius: 18px;"));
-    Label2 = makeLabel(QStringLiteral("请选择课程"), pic4, 16, orange, true);
+    Label2 = ui::named(ui::makeLabel(QStringLiteral("请选择课程"), pic4, 16, orange, true), "Label2");
     Label2->setAlignment(Qt::AlignCenter);
-    List1 = new QListWidget(pic4);
+    List1 = ui::named(new QListWidget(pic4), "List1");
     List1->setFont(ui::childFont(16, true));
     List1->setAccessibleName(QStringLiteral("课程列表"));
     List1->setStyleSheet(QStringLiteral(
@@ -123,7 +110,7 @@ void Form1::buildControls() {
         "QListWidget::item:selected { background: #ffcf5c; color: #8a2b00; border-radius: 8px; }"
         "QListWidget::item:hover { background: #ffe9a8; }"));
 
-    cpvSlider1 = new ui::CpvSlider(this);
+    cpvSlider1 = ui::named(new ui::CpvSlider(this), "cpvSlider1");
     cpvSlider1->setMaximum(100);
     cpvSlider1->setToolTip(QStringLiteral("调节音量"));
     cpvSlider1->setAccessibleName(QStringLiteral("调节音量"));
@@ -133,7 +120,7 @@ void Form1::buildControls() {
         "QSlider::sub-page:horizontal { background: #3fb56b; border-radius: 5px; }"
         "QSlider::handle:horizontal { background: #ff7a1a; width: 22px; margin: -7px 0; border-radius: 11px; }"));
 
-    Command1 = makeButton(QStringLiteral("暂  停"), this);
+    Command1 = ui::named(makeButton(QStringLiteral("暂  停"), this), "Command1");
 
     buildHelpPanel();
     buildQuizPanel();
@@ -144,26 +131,21 @@ void Form1::buildControls() {
         popup->setAttribute(Qt::WA_NoMousePropagation);
     }
 
-    setName(Image1, "Image1"), setName(Text1, "Text1"), setName(Picture1, "Picture1"), setName(Picture2, "Picture2");
-    setName(Picture3, "Picture3"), setName(Picture4, "Picture4"), setName(Label2, "Label2"), setName(List1, "List1");
-    setName(cpvSlider1, "cpvSlider1"), setName(Command1, "Command1");
 }
 
 void Form1::buildHelpPanel() {
     Picture7 = makePanel(this, QStringLiteral("Picture7"),
                          QStringLiteral("background: #fffaf0; border: 5px solid #ffb347; border-radius: 26px;"));
-    Label4 = makeLabel(QStringLiteral("Zindle  Ver 3.0"), Picture7, 28, orange, true);
+    Label4 = ui::named(ui::makeLabel(QStringLiteral("Zindle  Ver 3.0"), Picture7, 28, orange, true), "Label4");
     Label4->setAlignment(Qt::AlignCenter);
-    Label5 = makeLabel(QStringLiteral("    专为幼儿园及小学一年级的小朋友编制，帮助他们认识课文里的汉字。"), Picture7, 15);
-    Label6 = makeLabel(QStringLiteral("    先点“选择课程”选一篇课文，再选“读单个字”、“读一行”或“读全篇”，"
+    Label5 = ui::named(ui::makeLabel(QStringLiteral("    专为幼儿园及小学一年级的小朋友编制，帮助他们认识课文里的汉字。"), Picture7, 15, ink), "Label5");
+    Label6 = ui::named(ui::makeLabel(QStringLiteral("    先点“选择课程”选一篇课文，再选“读单个字”、“读一行”或“读全篇”，"
                                       "然后用鼠标点课文，就会听到朗读。鼠标停在字上，还能看到它的拼音。"),
-                       Picture7, 15);
-    Label7 = makeLabel(QStringLiteral("    点“本课练习”听一个字，再从三个字中选出听到的字，答对了有奖励哦！"), Picture7, 15);
+                       Picture7, 15, ink), "Label6");
+    Label7 = ui::named(ui::makeLabel(QStringLiteral("    点“本课练习”听一个字，再从三个字中选出听到的字，答对了有奖励哦！"), Picture7, 15, ink), "Label7");
     for (QLabel* text : {Label5, Label6, Label7}) text->setWordWrap(true);
-    labdatafolder = ui::makeUserDataLabel(shell_.userDataFolder(), Picture7, 10);
-    Command6 = makeButton(QStringLiteral("确  定"), Picture7);
-    setName(Picture7, "Picture7"), setName(Label4, "Label4"), setName(Label5, "Label5"), setName(Label6, "Label6");
-    setName(Label7, "Label7"), setName(Command6, "Command6");
+    labdatafolder = ui::named(ui::makeUserDataLabel(shell_.userDataFolder(), Picture7, 10), "labdatafolder");
+    Command6 = ui::named(makeButton(QStringLiteral("确  定"), Picture7), "Command6");
 
     layout_.place(Label4, 600, 300, 7800, 800);
     layout_.place(Label5, 600, 1200, 7800, 900);
@@ -176,16 +158,17 @@ void Form1::buildHelpPanel() {
 void Form1::buildQuizPanel() {
     pic8 = makePanel(this, QStringLiteral("pic8"),
                      QStringLiteral("background: #f4fbff; border: 4px solid #7cc4ff; border-radius: 24px;"));
-    Label10 = makeLabel<PressableLabel>(QStringLiteral("当前要选的字是什么？"), pic8, 22, orange, true);
+    Label10 = ui::named(ui::styleLabel(new PressableLabel(QStringLiteral("当前要选的字是什么？"), pic8), 22, orange, true),
+                        "Label10");
     Label10->setAlignment(Qt::AlignCenter);
     Label10->setCursor(Qt::PointingHandCursor);
     const QColor choiceBlue(0, 0, 192);
-    labwordA = makeLabel<PressableLabel>(QString(), pic8, 60, choiceBlue, true);
-    labwordB = makeLabel<PressableLabel>(QString(), pic8, 60, choiceBlue, true);
-    labwordC = makeLabel<PressableLabel>(QString(), pic8, 60, choiceBlue, true);
-    LabpinyinA = makeLabel(QString(), pic8, 20, ink, true);
-    LabpinyinB = makeLabel(QString(), pic8, 20, ink, true);
-    LabpinyinC = makeLabel(QString(), pic8, 20, ink, true);
+    labwordA = ui::named(ui::styleLabel(new PressableLabel(QString(), pic8), 60, choiceBlue, true), "labwordA");
+    labwordB = ui::named(ui::styleLabel(new PressableLabel(QString(), pic8), 60, choiceBlue, true), "labwordB");
+    labwordC = ui::named(ui::styleLabel(new PressableLabel(QString(), pic8), 60, choiceBlue, true), "labwordC");
+    LabpinyinA = ui::named(ui::makeLabel(QString(), pic8, 20, ink, true), "LabpinyinA");
+    LabpinyinB = ui::named(ui::makeLabel(QString(), pic8, 20, ink, true), "LabpinyinB");
+    LabpinyinC = ui::named(ui::makeLabel(QString(), pic8, 20, ink, true), "LabpinyinC");
     for (QLabel* centred : {labwordA, labwordB, labwordC, LabpinyinA, LabpinyinB, LabpinyinC})
         centred->setAlignment(Qt::AlignCenter);
     for (QLabel* choice : {labwordA, labwordB, labwordC}) {
@@ -196,9 +179,9 @@ void Form1::buildQuizPanel() {
     labwordA->setAccessibleName(QStringLiteral("第一个字"));
     labwordB->setAccessibleName(QStringLiteral("第二个字"));
     labwordC->setAccessibleName(QStringLiteral("第三个字"));
-    Image4 = makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍"));
-    Image5 = makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍"));
-    Image6 = makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍"));
+    Image4 = ui::named(makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍")), "Image4");
+    Image5 = ui::named(makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍")), "Image5");
+    Image6 = ui::named(makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍")), "Image6");
     Image4->setPixmap(artwork::listenPicture(96, 0));
     Image5->setPixmap(artwork::listenPicture(96, 1));
     Image6->setPixmap(artwork::listenPicture(96, 2));
@@ -206,32 +189,24 @@ void Form1::buildQuizPanel() {
         image->setMouseTracking(true);
         image->setCursor(Qt::PointingHandCursor);
     }
-    Label13 = makeLabel(QStringLiteral("已答题"), pic8, 15, ink, true);
-    Laball = makeLabel(QStringLiteral("0"), pic8, 18, QColor(40, 70, 160), true);
-    Label14 = makeLabel(QStringLiteral("正 确"), pic8, 15, ink, true);
-    Labright = makeLabel(QStringLiteral("0"), pic8, 18, QColor(30, 140, 70), true);
-    Label15 = makeLabel(QStringLiteral("错 误"), pic8, 15, ink, true);
-    Labwrong = makeLabel(QStringLiteral("0"), pic8, 18, QColor(220, 60, 60), true);
-    ImgJiangLi_1 = makePicture(pic8);
-    ImgJiangLi_2 = makePicture(pic8);
-    ImgJiangLi_3 = makePicture(pic8);
-    ImgJiangLi_4 = makePicture(pic8);
-    ImgJiangLi_5 = makePicture(pic8);
-    ImgJiangLi_6 = makePicture(pic8);
-    ImgShu = makePicture(pic8, QStringLiteral("奖励图片"));
-    dcButton5 = makeButton(QStringLiteral("开始"), pic8, 18);
-    exitcheck = makeButton(QStringLiteral("退 出"), pic8, 18);
+    Label13 = ui::named(ui::makeLabel(QStringLiteral("已答题"), pic8, 15, ink, true), "Label13");
+    Laball = ui::named(ui::makeLabel(QStringLiteral("0"), pic8, 18, QColor(40, 70, 160), true), "Laball");
+    Label14 = ui::named(ui::makeLabel(QStringLiteral("正 确"), pic8, 15, ink, true), "Label14");
+    Labright = ui::named(ui::makeLabel(QStringLiteral("0"), pic8, 18, QColor(30, 140, 70), true), "Labright");
+    Label15 = ui::named(ui::makeLabel(QStringLiteral("错 误"), pic8, 15, ink, true), "Label15");
+    Labwrong = ui::named(ui::makeLabel(QStringLiteral("0"), pic8, 18, QColor(220, 60, 60), true), "Labwrong");
+    ImgJiangLi_1 = ui::named(makePicture(pic8), "ImgJiangLi_1");
+    ImgJiangLi_2 = ui::named(makePicture(pic8), "ImgJiangLi_2");
+    ImgJiangLi_3 = ui::named(makePicture(pic8), "ImgJiangLi_3");
+    ImgJiangLi_4 = ui::named(makePicture(pic8), "ImgJiangLi_4");
+    ImgJiangLi_5 = ui::named(makePicture(pic8), "ImgJiangLi_5");
+    ImgJiangLi_6 = ui::named(makePicture(pic8), "ImgJiangLi_6");
+    ImgShu = ui::named(makePicture(pic8, QStringLiteral("奖励图片")), "ImgShu");
+    dcButton5 = ui::named(makeButton(QStringLiteral("开始"), pic8, 18), "dcButton5");
+    exitcheck = ui::named(makeButton(QStringLiteral("退 出"), pic8, 18), "exitcheck");
 
-    setName(pic8, "pic8"), setName(Label10, "Label10"), setName(labwordA, "labwordA"), setName(labwordB, "labwordB");
-    setName(labwordC, "labwordC"), setName(LabpinyinA, "LabpinyinA"), setName(LabpinyinB, "LabpinyinB");
-    setName(LabpinyinC, "LabpinyinC"), setName(Image4, "Image4"), setName(Image5, "Image5"), setName(Image6, "Image6");
-    setName(Label13, "Label13"), setName(Laball, "Laball"), setName(Label14, "Label14"), setName(Labright, "Labright");
-    setName(Label15, "Label15"), setName(Labwrong, "Labwrong"), setName(ImgShu, "ImgShu");
-    setName(dcButton5, "dcButton5"), setName(exitcheck, "exitcheck");
-    const std::array<QLabel*, 6> badges = {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3,
-                                           ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6};
+    const auto badges = badgeLabels();
     for (int i = 0; i < 6; ++i) {
-        badges[i]->setObjectName(QStringLiteral("ImgJiangLi_%1").arg(i + 1));
         badges[i]->setPixmap(artwork::badge(i + 1, 96));
         badges[i]->hide();
     }
@@ -334,10 +309,7 @@ void Form1::mouseMoveEvent(QMouseEvent*) { Form_MouseMove(); }
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient background(0, 0, 0, QWidget::height());
-    background.setColorAt(0, QColor(255, 248, 220));
-    background.setColorAt(1, QColor(210, 240, 255));
-    painter.fillRect(rect(), background);
+    ui::fillVerticalGradient(painter, rect(), QColor(255, 248, 220), QColor(210, 240, 255));
     if (!Text1->isHidden()) {
         // A sheet of paper behind the lesson text.
         painter.setPen(QPen(QColor(255, 196, 110), 4));

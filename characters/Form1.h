@@ -2,13 +2,16 @@
 
 #include "Form1TextView.h"
 #include "LessonLoader.h"
+#include "QuizScore.h"
 #include "ReadingState.h"
+#include "SpeakerVolume.h"
 #include "Speaking.h"
 #include "TwipsLayout.h"
 
 #include <QHash>
 #include <QIcon>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,9 +24,6 @@ class QToolBar;
 
 namespace audio {
 class MciControl;
-class MixerDevice;
-class cVolume;
-class clsVolume;
 }
 namespace ui {
 class AnimatedCursor;
@@ -44,7 +44,7 @@ class Form1 : public QWidget, public ReadingState {
     Q_OBJECT
 public:
     Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer,
-          QWidget* parent = nullptr);
+          audio::WaveInput& waveIn, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The start-up sequence: full screen, layout, volume, the lesson list, the voice file, the text filter
@@ -69,7 +69,7 @@ public:
     std::int32_t helppicleft = 0;
     std::int32_t helppictop = 0;
     std::int16_t hang = 0;
-    std::int32_t volmin = 0;
+    std::int32_t volmin() const { return speakerVolume_.volmin(); }
 
     // The lesson database and the lists of the current lesson.
     LessonLoader lessons;
@@ -98,6 +98,10 @@ public:
     QLabel *Image4, *Image5, *Image6;
     QLabel *Label13, *Laball, *Label14, *Labright, *Label15, *Labwrong;
     QLabel *ImgJiangLi_1, *ImgJiangLi_2, *ImgJiangLi_3, *ImgJiangLi_4, *ImgJiangLi_5, *ImgJiangLi_6;
+    // The badge labels in their order, ImgJiangLi_1 first.
+    std::array<QLabel*, kBadgeCount> badgeLabels() const {
+        return {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3, ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6};
+    }
     QLabel* ImgShu;
     ui::DcButton* dcButton5;
     ui::DcButton* exitcheck;
@@ -213,9 +217,7 @@ private:
     ui::Shell& shell_;
     ui::Rnd& rnd_;
     Voice voice_;
-    audio::MixerDevice& mixer_;
-    std::unique_ptr<audio::cVolume> mixerVolume_;
-    std::unique_ptr<audio::clsVolume> speakerVolume_;
+    audio::SpeakerVolume speakerVolume_;
     QHash<QString, QAction*> buttons_;
     QHash<QString, int> buttonImages_;
     TextWndProc* textwndproc_ = nullptr;

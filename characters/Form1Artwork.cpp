@@ -1,6 +1,7 @@
 #include "Form1Artwork.h"
 
 #include "ChildFont.h"
+#include "Controls.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,12 +12,6 @@
 namespace vorda::artwork {
 
 namespace {
-
-QPixmap canvas(QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 void roundTile(QPainter& p, int side, QColor colour) {
     QRadialGradient fill(side * 0.35, side * 0.3, side * 0.8);
@@ -102,7 +97,7 @@ void meadow(QPainter& p, QSize size) {
 
 QIcon toolbarImage(int index) {
     const int side = 64;
-    QPixmap pixmap = canvas({side, side});
+    QPixmap pixmap = ui::transparentCanvas({side, side});
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     switch (index) {
@@ -162,7 +157,7 @@ QIcon toolbarImage(int index) {
 
 QPixmap pointerPicture(Pointer mode) {
     const int side = 48;
-    QPixmap pixmap = canvas({side, side});
+    QPixmap pixmap = ui::transparentCanvas({side, side});
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     // A pointing hand at the top left, with a badge that names the reading mode.
@@ -193,7 +188,7 @@ QPixmap pointerPicture(Pointer mode) {
 QPoint pointerHotSpot() { return {2, 2}; }
 
 QPixmap welcomePicture(QSize size) {
-    QPixmap pixmap = canvas(size);
+    QPixmap pixmap = ui::transparentCanvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     meadow(p, size);
@@ -206,7 +201,7 @@ QPixmap welcomePicture(QSize size) {
 }
 
 QPixmap defaultLessonPicture(QSize size) {
-    QPixmap pixmap = canvas(size);
+    QPixmap pixmap = ui::transparentCanvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     meadow(p, size);
@@ -226,7 +221,7 @@ QPixmap defaultLessonPicture(QSize size) {
 }
 
 QPixmap helpPicture(QSize size) {
-    QPixmap pixmap = canvas(size);
+    QPixmap pixmap = ui::transparentCanvas(size);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     sun(p, QPointF(size.width() / 2.0, size.height() / 2.0), std::min(size.width(), size.height()) * 0.28);
@@ -234,7 +229,7 @@ QPixmap helpPicture(QSize size) {
 }
 
 QPixmap badge(int number, int side) {
-    QPixmap pixmap = canvas({side, side});
+    QPixmap pixmap = ui::transparentCanvas({side, side});
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath star;
@@ -257,7 +252,7 @@ QPixmap badge(int number, int side) {
 }
 
 QPixmap listenPicture(int side, int variant) {
-    QPixmap pixmap = canvas({side, side});
+    QPixmap pixmap = ui::transparentCanvas({side, side});
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor colours[] = {QColor(255, 170, 80), QColor(120, 200, 255), QColor(160, 220, 120)};

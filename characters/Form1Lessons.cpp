@@ -15,17 +15,6 @@
 
 namespace vorda {
 
-namespace {
-
-QString trimSpaces(const QString& s) {
-    qsizetype begin = 0, end = s.size();
-    while (begin < end && s[begin] == QLatin1Char(' ')) ++begin;
-    while (end > begin && s[end - 1] == QLatin1Char(' ')) --end;
-    return s.mid(begin, end - begin);
-}
-
-}  // namespace
-
 void Form1::openLessons() {
     const LessonListing listing = lessons.open(shell_.dataPath(QStringLiteral("\\zimbrel.dat")));
     List1->clear();

@@ -95,8 +95,7 @@ void Form1::connectQuizHandlers() {
     connect(exitcheck, &ui::DcButton::clicked, this, &Form1::exitcheck_Click);
 
     // The badges animate when their pictures are there; otherwise the window's own drawings stay.
-    const std::array<QLabel*, kBadgeCount> badges = {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3,
-                                                     ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6};
+    const auto badges = badgeLabels();
     for (int i = 0; i < kBadgeCount; ++i) {
         const QString path = shell_.dataPath(badgePath(i + 1));
         if (!shell_.fileExists(path)) continue;
@@ -249,8 +248,7 @@ bool Form1::showRewardPicture(const QString& path) {
 void Form1::jiangli() {
     const Reward reward = rewardFor({answerall, answerright, answerwrong});
     if (reward.badges) {
-        const std::array<QLabel*, kBadgeCount> badges = {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3,
-                                                         ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6};
+        const auto badges = badgeLabels();
         for (int i = 0; i < kBadgeCount; ++i) badges[i]->setVisible(i < *reward.badges);
     }
     if (reward.pictureStep) {
@@ -267,8 +265,7 @@ void Form1::resetscore() {
     answerright = 0;
     answerwrong = 0;
     for (QLabel* count : {Laball, Labright, Labwrong}) count->setText(QStringLiteral("0"));
-    for (QLabel* badge : {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3, ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6})
-        badge->hide();
+    for (QLabel* badge : badgeLabels()) badge->hide();
     jianglitupath = shell_.dataPath(rewardPicturePath(0));
     if (!showRewardPicture(jianglitupath))
         shell_.message(QStringLiteral("图片缺失，请重新安装本软件"), QStringLiteral("图片缺失"));

@@ -3,9 +3,6 @@
 #include "CpvSlider.h"
 #include "MciControl.h"
 #include "Shell.h"
-#include "clsVolume.h"
-#include "VolumeScale.h"
-#include "cVolume.h"
 
 #include <QAction>
 #include <QSignalBlocker>
@@ -13,8 +10,8 @@
 namespace vorda {
 
 void Form1::createMixerVolume() {
-    mixerVolume_ = std::make_unique<audio::cVolume>(mixer_);
-    showReadAloud(!mixerVolume_->VolumeMute());
+    speakerVolume_.openLevel();
+    showReadAloud(!speakerVolume_.muted());
 }
 
 void Form1::showReadAloud(bool on) {
@@ -24,17 +21,12 @@ void Form1::showReadAloud(bool on) {
 }
 
 void Form1::setSliderFromMixer() {
-    const int position = audio::sliderPosition(mixerVolume_->VolumeLevel(), mixerVolume_->VolumeMax());
     // Showing the current level must not write it back: the speaker range is not known yet.
     const QSignalBlocker quiet(cpvSlider1);
-    cpvSlider1->setValue(position);
+    cpvSlider1->setValue(speakerVolume_.sliderPosition());
 }
 
-void Form1::openSpeakerVolume() {
-    speakerVolume_ = std::make_unique<audio::clsVolume>(mixer_);
-    speakerVolume_->meOpenMixer();
-    if (speakerVolume_->prMixerErr() == 0) volmin = speakerVolume_->prSpeakerMaxVolume() / 2;
-}
+void Form1::openSpeakerVolume() { speakerVolume_.openRange(); }
 
 void Form1::toggleReadAloud() {
     if (canread) {
@@ -42,7 +34,7 @@ void Form1::toggleReadAloud() {
         setButtonImage(QStringLiteral("readornot"), 7);
         canread = false;
         shell_.pump();
-        mixerVolume_->setVolumeMute(true);
+        speakerVolume_.setMuted(true);
         mmc1.setCommand("stop");
         shell_.pump();
     } else {
@@ -50,14 +42,11 @@ void Form1::toggleReadAloud() {
         shell_.pump();
         Buttons(QStringLiteral("readornot"))->setText(QStringLiteral("朗 读"));
         setButtonImage(QStringLiteral("readornot"), 6);
-        mixerVolume_->setVolumeMute(false);
+        speakerVolume_.setMuted(false);
         shell_.pump();
     }
 }
 
-void Form1::cpvSlider1_Change(int value) {
-    if (!speakerVolume_) return;
-    speakerVolume_->setprSpeakerVolume(audio::speakerLevel(volmin, value));
-}
+void Form1::cpvSlider1_Change(int value) { speakerVolume_.setPosition(value); }
 
 }  // namespace vorda

@@ -16,3 +16,13 @@ function(suite_test)
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
 endfunction()
+
+# The tests of one tests folder: tests/<unit>_test.cpp of the calling folder becomes the test <prefix>_<unit>_tests.
+#   suite_tests(PREFIX vorda UNITS module1 picking LIBS vorda_core ...)
+# A test that needs more (its own environment, labels, a longer time) gets it with set_property(TEST ...) after.
+function(suite_tests)
+  cmake_parse_arguments(T "" "PREFIX" "UNITS;LIBS" ${ARGN})
+  foreach(unit IN LISTS T_UNITS)
+    suite_test(NAME ${T_PREFIX}_${unit}_tests SOURCES tests/${unit}_test.cpp LIBS ${T_LIBS})
+  endforeach()
+endfunction()

@@ -6,8 +6,6 @@
 #include "MovieTitles.h"
 #include "Shell.h"
 #include "Twips.h"
-#include "cVolume.h"
-#include "clsVolume.h"
 #include "frmabout.h"
 
 #include <QCloseEvent>
@@ -26,8 +24,9 @@ const QString kSongMissing = QStringLiteral("文件丢失，本歌曲不能正�
 
 }  // namespace
 
-Form1::Form1(ui::Shell& shell, MovieControl& movie, audio::MixerDevice& mixer, QWidget* parent)
-    : QMainWindow(parent), shell_(shell), movie_(movie), mixer_(mixer) {
+Form1::Form1(ui::Shell& shell, MovieControl& movie, audio::MixerDevice& mixer, audio::WaveInput& waveIn,
+             QWidget* parent)
+    : QMainWindow(parent), shell_(shell), movie_(movie), speakerVolume_(mixer, waveIn) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pimbra"));
 

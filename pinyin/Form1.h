@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MovieControl.h"
+#include "SpeakerVolume.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -14,8 +15,6 @@ class QMenu;
 
 namespace audio {
 class MixerDevice;
-class cVolume;
-class clsVolume;
 }  // namespace audio
 
 namespace ui {
@@ -32,7 +31,8 @@ class frmabout;
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    Form1(ui::Shell& shell, MovieControl& movie, audio::MixerDevice& mixer, QWidget* parent = nullptr);
+    Form1(ui::Shell& shell, MovieControl& movie, audio::MixerDevice& mixer, audio::WaveInput& waveIn,
+          QWidget* parent = nullptr);
     ~Form1() override;
 
     void playpinyin(const QString& name);
@@ -42,7 +42,7 @@ public:
     void syncvolume();
     void setvolume(std::int32_t percent, QAction* item);
 
-    std::int32_t volmin() const { return volmin_; }
+    std::int32_t volmin() const { return speakerVolume_.volmin(); }
 
     // Controls, named as in the window description (also their objectName).
     QFrame* Picture1 = nullptr;
@@ -79,10 +79,7 @@ private:
 
     ui::Shell& shell_;
     MovieControl& movie_;
-    audio::MixerDevice& mixer_;
-    std::unique_ptr<audio::cVolume> mixerVolume_;
-    std::unique_ptr<audio::clsVolume> speakerVolume_;
-    std::int32_t volmin_ = 0;
+    audio::SpeakerVolume speakerVolume_;
     QMargins frame_;  // the frame the size rule last used
     QList<QAction*> volumeItems_;  // nmute, n0 … n100 in menu order
 };

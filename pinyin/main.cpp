@@ -3,6 +3,7 @@
 #include "Form1.h"
 #include "PlayerMovieControl.h"
 #include "QtShell.h"
+#include "SdlWaveInput.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -18,10 +19,11 @@ int main(int argc, char** argv) {
 
     ui::QtShell shell(QStringLiteral("pimbra"));
     audio::AlsaMixer mixer;
+    audio::SdlWaveInput waveIn;
     // The Flash module is the program's own part and comes from its folder only, never from the user's data.
     pinyin::PlayerMovieControl movie(shell.dataPath(QStringLiteral("\\ruffle\\player.html")),
                                      QCoreApplication::applicationDirPath() + QStringLiteral("/pimbra_flash.so"));
-    pinyin::Form1 window(shell, movie, mixer);
+    pinyin::Form1 window(shell, movie, mixer, waveIn);
     window.show();
     return app.exec();
 }

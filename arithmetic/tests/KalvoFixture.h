@@ -7,6 +7,7 @@
 #include "Form1.h"
 #include "MciControl.h"
 #include "MemoryMixer.h"
+#include "MemoryWaveInput.h"
 #include "RecordingEngine.h"
 #include "Rnd.h"
 
@@ -23,6 +24,7 @@ struct KalvoWindow : ::testing::Test {
     audio::RecordingEngine engine{[this] { return shell.now(); }};
     audio::MciControl mmc1{engine};
     audio::MemoryMixer mixer;
+    audio::MemoryWaveInput waveIn;
     std::unique_ptr<kalvo::Form1> form;
 
     void SetUp() override {
@@ -33,7 +35,7 @@ struct KalvoWindow : ::testing::Test {
     }
 
     void start() {
-        form = std::make_unique<kalvo::Form1>(shell, rnd, mmc1, mixer);
+        form = std::make_unique<kalvo::Form1>(shell, rnd, mmc1, mixer, waveIn);
         form->Form_Load();
         form->show();
         form->activateWindow();

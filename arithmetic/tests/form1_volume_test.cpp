@@ -19,7 +19,7 @@ TEST_F(KalvoWindow, SliderStartsAtTheMixerLevelWithoutWritingIt) {
     start();
     EXPECT_EQ(form->cpvSlider1->value(), 50);  // 32768 of 65535
     EXPECT_TRUE(mixer.writes().empty());
-    EXPECT_EQ(form->volmin, 32767);
+    EXPECT_EQ(form->volmin(), 32767);
 }
 
 TEST_F(KalvoWindow, SliderWritesItsShareOfTheEvenSpeakerRange) {
@@ -60,13 +60,13 @@ TEST_F(KalvoWindow, MixerWithoutRangeOrDeviceLeavesTheSliderHarmless) {
     mixer.setRange(MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_VOLUME, 0, 0);
     start();
     EXPECT_EQ(form->cpvSlider1->value(), 0);
-    EXPECT_EQ(form->volmin, 0);
+    EXPECT_EQ(form->volmin(), 0);
 
     audio::MemoryMixer broken;
     broken.setOpenResult(2);
-    form = std::make_unique<kalvo::Form1>(shell, rnd, mmc1, broken);
+    form = std::make_unique<kalvo::Form1>(shell, rnd, mmc1, broken, waveIn);
     form->Form_Load();
-    EXPECT_EQ(form->volmin, 0);
+    EXPECT_EQ(form->volmin(), 0);
     form->cpvSlider1->setValue(80);
     form->dcButton7->click();
     EXPECT_FALSE(form->canspeak);

@@ -6,6 +6,7 @@
 #include "LessonFiles.h"
 #include "MciControl.h"
 #include "MemoryMixer.h"
+#include "MemoryWaveInput.h"
 #include "RecordingEngine.h"
 #include "Rnd.h"
 
@@ -34,6 +35,7 @@ struct VordaWindow : ::testing::Test {
     audio::RecordingEngine engine{[this] { return shell.now(); }};
     audio::MciControl mmc1{engine};
     audio::MemoryMixer mixer;
+    audio::MemoryWaveInput waveIn;
     std::unique_ptr<vorda::Form1> form;
 
     void SetUp() override {
@@ -66,7 +68,7 @@ struct VordaWindow : ::testing::Test {
     }
 
     void start() {
-        form = std::make_unique<vorda::Form1>(shell, rnd, mmc1, mixer);
+        form = std::make_unique<vorda::Form1>(shell, rnd, mmc1, mixer, waveIn);
         form->Form_Load();
         form->show();
         QApplication::processEvents();

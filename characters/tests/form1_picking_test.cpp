@@ -138,7 +138,7 @@ TEST_F(VordaPicking, ARightPressIsSwallowed) {
 }
 
 TEST_F(VordaWindow, ARightPressInstallsTheFilterOnce) {
-    form = std::make_unique<vorda::Form1>(shell, rnd, mmc1, mixer);
+    form = std::make_unique<vorda::Form1>(shell, rnd, mmc1, mixer, waveIn);
     EXPECT_FALSE(form->textFilterInstalled());
     form->Text1_MouseDown(Qt::RightButton, Qt::NoModifier, 30, 30);
     form->Text1_MouseDown(Qt::RightButton, Qt::NoModifier, 30, 30);

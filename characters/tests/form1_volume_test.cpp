@@ -9,7 +9,7 @@ using audio::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS;
 TEST_F(VordaWindow, AnOddSpeakerMaximumKeepsTheTopOneBelowIt) {
     mixer.setRange(MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_VOLUME, 0, 65535);
     start();
-    EXPECT_EQ(form->volmin, 32767);
+    EXPECT_EQ(form->volmin(), 32767);
     const std::uint32_t speakers = mixer.controlId(MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_VOLUME);
     const std::pair<int, int> cases[] = {{50, 32767}, {100, 65534}, {0, 0}, {1, 655}};
     for (auto [position, volume] : cases) {

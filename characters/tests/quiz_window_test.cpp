@@ -4,6 +4,7 @@
 #include "LessonFiles.h"
 #include "MciControl.h"
 #include "MemoryMixer.h"
+#include "MemoryWaveInput.h"
 #include "QuizClips.h"
 #include "RecordingEngine.h"
 #include "Rnd.h"
@@ -69,6 +70,7 @@ protected:
     audio::RecordingEngine engine{[this] { return shell.now(); }};
     audio::MciControl mmc1{engine};
     audio::MemoryMixer mixer;
+    audio::MemoryWaveInput waveIn;
     std::unique_ptr<Form1> form;
 
     void SetUp() override {
@@ -100,7 +102,7 @@ protected:
     }
 
     void start() {
-        form = std::make_unique<Form1>(shell, rnd, mmc1, mixer);
+        form = std::make_unique<Form1>(shell, rnd, mmc1, mixer, waveIn);
         form->Form_Load();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -142,8 +144,7 @@ protected:
     int shownStep() const { return qRed(form->ImgShu->pixmap().toImage().pixel(0, 0)); }
     int badgesShown() const {
         int shown = 0;
-        for (QLabel* badge : {form->ImgJiangLi_1, form->ImgJiangLi_2, form->ImgJiangLi_3, form->ImgJiangLi_4,
-                              form->ImgJiangLi_5, form->ImgJiangLi_6})
+        for (QLabel* badge : form->badgeLabels())
             shown += badge->isHidden() ? 0 : 1;
         return shown;
     }

@@ -1,5 +1,7 @@
 #include "Jingle.h"
 
+#include "WaveWriter.h"
+
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -18,10 +20,6 @@ std::uint32_t stableHash(const QString& text) {
         hash *= 16777619u;
     }
     return hash;
-}
-
-void appendLittleEndian(QByteArray& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xff));
 }
 
 }  // namespace
@@ -44,21 +42,9 @@ QByteArray jingleWav(const QString& name, double seconds) {
         }
     }
 
-    QByteArray wav("RIFF");
-    const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    appendLittleEndian(wav, 36 + dataBytes, 4);
-    wav.append("WAVEfmt ");
-    appendLittleEndian(wav, 16, 4);
-    appendLittleEndian(wav, 1, 2);  // PCM
-    appendLittleEndian(wav, 1, 2);  // mono
-    appendLittleEndian(wav, kRate, 4);
-    appendLittleEndian(wav, kRate * 2, 4);
-    appendLittleEndian(wav, 2, 2);
-    appendLittleEndian(wav, 16, 2);
-    wav.append("data");
-    appendLittleEndian(wav, dataBytes, 4);
-    for (std::int16_t sample : samples) appendLittleEndian(wav, static_cast<std::uint16_t>(sample), 2);
-    return wav;
+    std::string wav = speech::waveHeader(kRate, samples.size());
+    for (std::int16_t sample : samples) speech::appendWaveSample(wav, sample);
+    return QByteArray::fromStdString(wav);
 }
 
 }  // namespace movies

@@ -3,6 +3,7 @@
 #include "FakeShell.h"
 #include "Form1.h"
 #include "MemoryMixer.h"
+#include "MemoryWaveInput.h"
 #include "RecordingMovieControl.h"
 
 #include <QAction>
@@ -32,7 +33,7 @@ protected:
         window.reset();
         movies.push_back(std::make_unique<RecordingMovieControl>());
         movie = movies.back().get();
-        window = std::make_unique<Form1>(shell, *movie, mixer);
+        window = std::make_unique<Form1>(shell, *movie, mixer, waveIn);
         return *window;
     }
 
@@ -62,6 +63,7 @@ protected:
     QTemporaryDir folder;
     ui::FakeShell shell;
     audio::MemoryMixer mixer;
+    audio::MemoryWaveInput waveIn;
     std::uint32_t speakerVolume = 0;
     std::unique_ptr<Form1> window;
     std::vector<std::unique_ptr<RecordingMovieControl>> movies;

@@ -83,8 +83,9 @@ TEST_F(PimbraVolumeMenu, EveryVolumeActionLeavesExactlyOneMark) {
 TEST(PimbraVolumeWithoutMixer, NoSpeakerControlChecksNothingAndWritesNothing) {
     ui::FakeShell shell;
     audio::MemoryMixer mixer;  // no lines at all: VolumeMax is 0
+    audio::MemoryWaveInput waveIn;
     pinyin::RecordingMovieControl movie;
-    pinyin::Form1 form(shell, movie, mixer);
+    pinyin::Form1 form(shell, movie, mixer, waveIn);
     EXPECT_TRUE(checkedItems(form).isEmpty());
     EXPECT_EQ(form.volmin(), 0);
     form.findChild<QAction*>(QStringLiteral("n70"))->trigger();

@@ -1,7 +1,5 @@
 #include "cVolume.h"
 
-#include "SdlWaveInput.h"
-
 #include <limits>
 
 namespace audio {
@@ -32,9 +30,7 @@ std::int32_t magnitude(std::int32_t reading) {
 
 }  // namespace
 
-cVolume::cVolume(MixerDevice& mixer) : mixer_(mixer) { create(); }
-
-cVolume::cVolume(MixerDevice& mixer, WaveInput& waveIn) : mixer_(mixer), waveIn_(&waveIn) { create(); }
+cVolume::cVolume(MixerDevice& mixer, WaveInput& waveIn) : mixer_(mixer), waveIn_(waveIn) { create(); }
 
 cVolume::~cVolume() {
     if (recording_)
@@ -81,11 +77,7 @@ bool cVolume::ReadControlNonZero(const ControlRecord& control) const { return Re
 bool cVolume::OpenMeterInput() {
     if (recording_)
         return true;
-    if (waveIn_ == nullptr) {
-        ownWaveIn_ = std::make_unique<SdlWaveInput>();
-        waveIn_ = ownWaveIn_.get();
-    }
-    if (!waveIn_->open())
+    if (!waveIn_.open())
         return false;
     recording_ = true;
     return true;
@@ -93,7 +85,7 @@ bool cVolume::OpenMeterInput() {
 
 void cVolume::CloseMeterInput() {
     recording_ = false;
-    waveIn_->close();
+    waveIn_.close();
 }
 
 std::int32_t cVolume::CurrentVolumeMeterInput() {
@@ -107,14 +99,14 @@ std::int32_t cVolume::CurrentVolumeMeterOutput() { return readMeter(outMeter_, f
 // Keeps the recording going, then reads the meter. A failed read of a meter control repeats the last reading.
 std::int32_t cVolume::readMeter(const ControlRecord& meter, bool recordingStandsIn) {
     if (recording_)
-        waveIn_->requeue();
+        waveIn_.requeue();
     if (!mixerOpen_)
         return 0;
     if (meter.found()) {
         if (const auto reading = mixer_.readValue(meter.controlId))
             meterReading_ = *reading;
     } else if (recordingStandsIn && recording_) {
-        meterReading_ = waveIn_->peak() * kRecordedMeterMax / WaveInput::kPeakMax;
+        meterReading_ = waveIn_.peak() * kRecordedMeterMax / WaveInput::kPeakMax;
     } else {
         return 0;
     }

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 namespace audio {
 
@@ -15,9 +14,7 @@ namespace audio {
 // and so does every control when the mixer cannot be opened.
 class cVolume {
 public:
-    // Opens the mixer and looks the controls up; never fails. The input meter records from SDL's capture device.
-    explicit cVolume(MixerDevice& mixer);
-    // As above, with the given wave input for the input meter.
+    // Opens the mixer and looks the controls up; never fails. The input meter records from the given wave input.
     cVolume(MixerDevice& mixer, WaveInput& waveIn);
     ~cVolume();
     cVolume(const cVolume&) = delete;
@@ -197,8 +194,7 @@ private:
     MixerDevice& mixer_;
     bool mixerOpen_ = false;
     std::array<ControlRecord, kKinds * kLines> controls_{};
-    std::unique_ptr<WaveInput> ownWaveIn_;
-    WaveInput* waveIn_ = nullptr;
+    WaveInput& waveIn_;
     bool recording_ = false;
     ControlRecord inMeter_;
     ControlRecord outMeter_;

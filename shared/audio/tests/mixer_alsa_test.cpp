@@ -117,7 +117,8 @@ protected:
 
 TEST_F(AlsaMixerOnPulse, LevelAndMuteSetByAnotherProgramAreReadThroughCVolume) {
     AlsaMixer mixer;
-    cVolume volume(mixer);
+    SdlWaveInput waveIn;
+    cVolume volume(mixer, waveIn);
     EXPECT_EQ(volume.VolumeMax(), 65536);
     EXPECT_EQ(volume.VolumeMin(), 0);
     ASSERT_EQ(run("pactl set-sink-volume test_sink 26214").status, 0);
@@ -131,7 +132,8 @@ TEST_F(AlsaMixerOnPulse, LevelAndMuteSetByAnotherProgramAreReadThroughCVolume) {
 
 TEST_F(AlsaMixerOnPulse, LevelFromClsVolumeAndMuteFromCVolumeReachTheDaemon) {
     AlsaMixer mixer;
-    cVolume volume(mixer);
+    SdlWaveInput waveIn;
+    cVolume volume(mixer, waveIn);
     clsVolume speaker(mixer);
     speaker.meOpenMixer();
     EXPECT_EQ(speaker.prMixerErr(), 0);
@@ -148,7 +150,8 @@ TEST_F(AlsaMixerOnPulse, LevelFromClsVolumeAndMuteFromCVolumeReachTheDaemon) {
 TEST_F(AlsaMixerOnPulse, MicrophoneIsTheCaptureElementAndMissingLinesReadZero) {
     ASSERT_EQ(run("pactl set-source-volume test_source 10000").status, 0);
     AlsaMixer mixer;
-    cVolume volume(mixer);
+    SdlWaveInput waveIn;
+    cVolume volume(mixer, waveIn);
     EXPECT_EQ(volume.MicMax(), 65536);
     EXPECT_TRUE(eventually([&] { return volume.MicLevel() == 10000; })) << volume.MicLevel();
     volume.setMicLevel(20000);
@@ -163,7 +166,8 @@ TEST_F(AlsaMixerOnPulse, MicrophoneIsTheCaptureElementAndMissingLinesReadZero) {
 
 TEST_F(AlsaMixerOnPulse, PanComesFromTheBalanceOfTheFrontChannels) {
     AlsaMixer mixer;
-    cVolume volume(mixer);
+    SdlWaveInput waveIn;
+    cVolume volume(mixer, waveIn);
     EXPECT_EQ(volume.VolPanMin(), -32768);
     EXPECT_EQ(volume.VolPanMax(), 32767);
     EXPECT_EQ(volume.VolumeLevelPan(), 0);
@@ -235,7 +239,8 @@ TEST(AlsaMixer, ADeviceWithoutAMixerLeavesBothClassesAtZero) {
     AlsaMixer mixer("no_such_mixer_device");
     EXPECT_NE(mixer.open(), 0);
     EXPECT_FALSE(mixer.lineId(MIXERLINE_COMPONENTTYPE_DST_SPEAKERS));
-    cVolume volume(mixer);
+    SdlWaveInput waveIn;
+    cVolume volume(mixer, waveIn);
     EXPECT_EQ(volume.VolumeMax(), 0);
     EXPECT_FALSE(volume.VolumeMute());
     clsVolume speaker(mixer);

@@ -24,12 +24,16 @@ bool isNumericText(const QString& text) {
 
 }  // namespace
 
+qsizetype characterWidth(const QString& text, qsizetype at) {
+    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+}
+
 QStringList characters(const QString& text) {
     QStringList out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        out.push_back(text.mid(i, pair ? 2 : 1));
-        if (pair) ++i;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype width = characterWidth(text, i);
+        out.push_back(text.mid(i, width));
+        i += width;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "Speaking.h"
 
 #include "MciControl.h"
+#include "Module1.h"
 #include "Shell.h"
 
 #include <QStringList>
@@ -19,17 +20,6 @@ bool saysNothing(const QString& ss) {
                                        QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("0"),
                                        QStringLiteral("："), QStringLiteral("；")};
     return silent.contains(ss);
-}
-
-// The characters of the pick; a character beyond the Basic Multilingual Plane stays whole.
-QStringList charactersOf(const QString& ss) {
-    QStringList out;
-    for (qsizetype i = 0; i < ss.size();) {
-        const qsizetype width = ss.at(i).isHighSurrogate() && i + 1 < ss.size() ? 2 : 1;
-        out << ss.mid(i, width);
-        i += width;
-    }
-    return out;
 }
 
 std::int32_t clipLength(const WordClip& clip) {
@@ -70,7 +60,7 @@ void markword(ReadingState& state, std::int16_t start, MarkableText& txt, const 
 }
 
 void speakword(ReadingState& state, Voice& voice, MarkableText& txt, const ClipList& wordlist, const QString& ss) {
-    const QStringList chars = charactersOf(ss);
+    const QStringList chars = characters(ss);
     const qsizetype n = chars.size();
     if (state.readword != readOneWord) {
         state.markpos = 0;

@@ -1,6 +1,7 @@
 #include "Picking.h"
 
 #include "LessonLoader.h"
+#include "Module1.h"
 
 #include <cmath>
 #include <iconv.h>
@@ -43,7 +44,7 @@ GbkText::GbkText(const QString& text) : text_(text) {
     const int units = static_cast<int>(text.size());
     byteOfUnit_.assign(static_cast<size_t>(units) + 1, 0);
     for (int unit = 0; unit < units;) {
-        const int width = text.at(unit).isHighSurrogate() && unit + 1 < units && text.at(unit + 1).isLowSurrogate() ? 2 : 1;
+        const int width = static_cast<int>(characterWidth(text, unit));
         const QChar c = text.at(unit);
         QByteArray encoded;
         if (c.unicode() < 0x80)

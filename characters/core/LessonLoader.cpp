@@ -20,13 +20,6 @@ struct Stop {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-QString trimSpaces(const QString& s) {
-    qsizetype begin = 0, end = s.size();
-    while (begin < end && s[begin] == QLatin1Char(' ')) ++begin;
-    while (end > begin && s[end - 1] == QLatin1Char(' ')) --end;
-    return s.mid(begin, end - begin);
-}
-
 void requireFields(const lessons::RecordSet& set, const QString& table, std::initializer_list<const char*> fields) {
     for (const char* f : fields)
         if (!set.hasField(f)) throw Stop{notice::missingField(table, QString::fromLatin1(f))};
@@ -213,6 +206,13 @@ void LessonLoader::loadRows() {
     rowlists_ = std::move(rows);
     alllist_ = std::move(all);
     lessoncell_ = table;
+}
+
+QString trimSpaces(const QString& s) {
+    qsizetype begin = 0, end = s.size();
+    while (begin < end && s[begin] == QLatin1Char(' ')) ++begin;
+    while (end > begin && s[end - 1] == QLatin1Char(' ')) --end;
+    return s.mid(begin, end - begin);
 }
 
 }  // namespace vorda

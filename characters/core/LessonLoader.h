@@ -94,4 +94,7 @@ private:
 // Empty when num would reach outside the picture folder.
 QString picturePath(const QString& num);
 
+// The text without the spaces at its start and end (other white space stays).
+QString trimSpaces(const QString& s);
+
 }  // namespace vorda

@@ -33,4 +33,7 @@ void fixreading(std::int32_t lessonid, WordClip& entry);
 // The characters of a text one by one (a character outside the Basic Multilingual Plane stays whole).
 QStringList characters(const QString& text);
 
+// How many UTF-16 units the character at `at` takes: 2 for a high surrogate followed by a low one, else 1.
+qsizetype characterWidth(const QString& text, qsizetype at);
+
 }  // namespace vorda

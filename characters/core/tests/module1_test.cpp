@@ -84,3 +84,16 @@ TEST(Fixreading, PinyinIsPrecomposed) {
     ASSERT_EQ(e.pinyin.size(), 2);
     EXPECT_EQ(e.pinyin[1].unicode(), 0x01D0);
 }
+
+TEST(Characters, ALoneHighSurrogateIsACharacterOfItsOwn) {
+    const QChar high(0xD840);
+    const struct {
+        QString text;
+        QStringList parts;
+    } cases[] = {
+        {QString(high) + u"a"_qs, QStringList{QString(high), u"a"_qs}},
+        {u"a"_qs + QString(high), QStringList{u"a"_qs, QString(high)}},
+        {QString(high) + QString(high) + QChar(0xDC00), QStringList{QString(high), QString(high) + QChar(0xDC00)}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(characters(c.text), c.parts) << c.text.size();
+}
