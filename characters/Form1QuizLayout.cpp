@@ -47,8 +47,7 @@ void Form1::layOutQuizPanel() {
         layout_.place(captions[i], pw * 0.03, top, pw * 0.12, rowHeight * 0.95);
         layout_.place(counts[i], pw * 0.16, top, pw * 0.1, rowHeight * 0.95);
     }
-    const std::array<QLabel*, 6> badges = {ImgJiangLi_1, ImgJiangLi_2, ImgJiangLi_3,
-                                           ImgJiangLi_4, ImgJiangLi_5, ImgJiangLi_6};
+    const auto badges = badgeLabels();
     const double badgeSide = std::min(pw * 0.055, rowHeight * 0.95);
     for (std::size_t i = 0; i < badges.size(); ++i)
         layout_.place(badges[i], pw * 0.29 + static_cast<double>(i) * badgeSide * 1.1, bandTop, badgeSide, badgeSide);
