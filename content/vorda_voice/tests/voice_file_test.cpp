@@ -173,16 +173,13 @@ TEST_F(VoiceFile, TheClipPlayerPlaysEachSpanSampleForSample) {
     auto sound = audio::SoundFile::open(path_);
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->frames(), info_.frames);
-    audio::SpanReader reader(*sound, info_.samplerate, 1, 256);
+    audio::SpanReader reader(*sound, info_.samplerate, 1);
     int spoken = 0;
     for (std::size_t i = 0; i < spans_.size(); i += 7) {
         const Span& s = spans_[i];
         const auto expected = read(sampleAt(s.from), sampleAt(s.to));
-        std::vector<float> played(expected.size() + 256);
-        reader.start(s.from, s.to);
-        std::size_t got = 0;
-        while (!reader.finished() && got < played.size())
-            got += static_cast<std::size_t>(reader.read(played.data() + got, 256));
+        const std::vector<float> played = reader.read(s.from, s.to);
+        const std::size_t got = played.size();
         ASSERT_EQ(got, expected.size()) << s.what.toStdString();
         std::size_t differing = 0;
         for (std::size_t k = 0; k < got; ++k)
