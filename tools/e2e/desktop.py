@@ -17,11 +17,11 @@ def check(condition, what):
     print(f"ok: {what}")
 
 
-def start_program(exe, title, env=None):
+def start_program(exe, title, env=None, stderr=subprocess.DEVNULL):
     full_env = dict(os.environ)
     full_env.update(env or {})
     process = subprocess.Popen([exe], cwd=os.path.dirname(exe), env=full_env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                               stdout=subprocess.DEVNULL, stderr=stderr)
     poll(lambda: subprocess.run(["xdotool", "search", "--name", f"^{title}$"],
                                 capture_output=True).returncode == 0 or process.poll() is not None,
          seconds=60, what=f"a window titled {title}")
