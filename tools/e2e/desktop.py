@@ -29,11 +29,11 @@ def window_titled(title):
     return subprocess.run(["xdotool", "search", "--name", f"^{title}$"], capture_output=True).returncode == 0
 
 
-def start_program(exe, title, env=None):
+def start_program(exe, title, env=None, stderr=subprocess.DEVNULL):
     full_env = dict(os.environ)
     full_env.update(env or {})
     process = subprocess.Popen([exe], cwd=os.path.dirname(exe), env=full_env,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                               stdout=subprocess.DEVNULL, stderr=stderr)
     poll(lambda: window_titled(title) or process.poll() is not None, seconds=60, what=f"a window titled {title}")
     if process.poll() is not None:
         check(False, f"{os.path.basename(exe)} keeps running (it ended with {process.returncode})")
