@@ -22,6 +22,7 @@ function(suite_install_program target)
           DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
                                 WORLD_EXECUTE
           REGEX "/${folder}/${target}$" EXCLUDE
+          REGEX "\\.so$" EXCLUDE
           REGEX "/LICENSE_[^/]*$" EXCLUDE)
   file(RELATIVE_PATH data_link /${program_dir} /${data_dir})
   file(RELATIVE_PATH program_link /${CMAKE_INSTALL_BINDIR} /${program_dir}/${target})
@@ -34,5 +35,7 @@ get_property(suite_programs GLOBAL PROPERTY SUITE_PROGRAMS)
 foreach(program IN LISTS suite_programs)
   suite_install_program(${program})
 endforeach()
+# Pimbra's Flash player is a part of the program, loaded from the program's own folder with the first Flash movie.
+install(TARGETS pimbra_flash LIBRARY DESTINATION ${SUITE_PROGRAM_DIR}/pimbra)
 
 add_subdirectory(${CMAKE_SOURCE_DIR}/packaging ${CMAKE_BINARY_DIR}/packaging)
