@@ -190,7 +190,8 @@ TEST_F(AlsaMixerOnPulse, PanComesFromTheBalanceOfTheFrontChannels) {
 TEST_F(AlsaMixerOnPulse, TheMixerFollowsTheSoundServerAcrossARestart) {
     for (const char* end : {"stop", "kill"}) {
         AlsaMixer mixer;
-        cVolume volume(mixer);
+        SdlWaveInput waveIn;
+        cVolume volume(mixer, waveIn);
         clsVolume speaker(mixer);
         speaker.meOpenMixer();
         ASSERT_EQ(volume.VolumeMax(), 65536);
