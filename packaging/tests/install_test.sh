@@ -48,12 +48,15 @@ programs=(
   "Pimbra|pimbra|Pimbra2.0版|mv/1.mv ruffle/player.html"
 )
 
+# Every file of the program's build folder is installed: its modules (*.so) beside the program, the rest among its data.
 check_folder_copy() {
-  local name=$1 from=$2 to=$3 file
+  local name=$1 from=$2 data=$3 program_dir=$4 file to
   while IFS= read -r -d '' file; do
     local relative=${file#"$from"/}
     [ "$relative" = "$name" ] && continue
     [[ "$relative" == */LICENSE_* ]] && continue
+    to=$data
+    [[ "$relative" == *.so ]] && to=$program_dir
     if [ ! -f "$to/$relative" ]; then
       fail "$name: $relative of the build folder was not installed"
     elif ! cmp -s "$file" "$to/$relative"; then
@@ -150,7 +153,7 @@ for entry in "${programs[@]}"; do
   fi
   [ -z "$(find "$installed" -type f -perm /111)" ] || fail "$name: share/$suite/$folder holds executable files"
 
-  check_folder_copy "$name" "$build/$folder" "$installed"
+  check_folder_copy "$name" "$build/$folder" "$installed" "$prefix/lib/$suite/$folder"
   for file in $data; do
     if [ ! -f "$build/$folder/$file" ]; then
       skip "$name: its default content $file was not made in this tree"
