@@ -1,4 +1,5 @@
 #include "AlsaMixer.h"
+#include "DeviceMonitoring.h"
 #include "ChildFont.h"
 #include "Form1.h"
 #include "PlayerMovieControl.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     ui::useChildFont();
+
+    pinyin::leaveDevicesUnwatched();
 
     ui::QtShell shell;
     audio::AlsaMixer mixer;
