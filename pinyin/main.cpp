@@ -1,5 +1,6 @@
 #include "AlsaMixer.h"
 #include "ChildFont.h"
+#include "DeviceMonitoring.h"
 #include "Form1.h"
 #include "PlayerMovieControl.h"
 #include "QtShell.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     ui::useChildFont();
+
+    pinyin::leaveDevicesUnwatched();
 
     ui::QtShell shell(QStringLiteral("pimbra"));
     audio::AlsaMixer mixer;

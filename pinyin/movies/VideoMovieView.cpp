@@ -1,5 +1,6 @@
 #include "VideoMovieView.h"
 
+#include "FramePicture.h"
 #include "SoundOutputs.h"
 
 #include <QAudioDevice>
@@ -86,7 +87,7 @@ void VideoMovieView::unload() {
 
 void VideoMovieView::takeFrame(const QVideoFrame& frame) {
     if (!loaded_ || !frame.isValid()) return;
-    frame_ = frame.toImage();
+    frame_ = framePicture(frame);
     update();
 }
 
