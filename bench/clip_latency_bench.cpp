@@ -2,6 +2,7 @@
 // over random clips of a long recording, with the player kept open against a new player opened for each clip, and
 // for a kept player whose device was let go for being idle (the first clip after a quiet while).
 //   clip_latency_bench [--plays N] [--cold N] [--minutes M]
+#include "BenchFigures.h"
 #include "BenchRecording.h"
 #include "MciControl.h"
 #include "SdlAudioEngine.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -24,6 +26,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench::argument;
+using bench::millisecondsBetween;
+using bench::percentile;
 using audio::MciControl;
 using audio::SdlAudioEngine;
 
@@ -55,8 +60,16 @@ bool awaitSpanStart(const SdlAudioEngine& engine, std::uint64_t spans) {
     return true;
 }
 
-double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
+// Plays one clip on an open player and gives the time from "play" to its first frame handed to the device; nothing
+// when the span never started.
+std::optional<double> playTimed(SdlAudioEngine& engine, MciControl& mmc1, const Clip& clip) {
+    mmc1.setFrom(clip.from);
+    mmc1.setTo(clip.to);
+    const auto spans = engine.progress().spansStarted;
+    const auto start = Clock::now();
+    mmc1.setCommand("play");
+    if (!awaitSpanStart(engine, spans + 1)) return std::nullopt;
+    return millisecondsBetween(start, engine.progress().lastSpanStart);
 }
 
 // One open player for every clip.
@@ -68,13 +81,9 @@ std::vector<double> keptOpen(const std::string& path, const std::vector<Clip>& c
     std::vector<double> latencies;
     for (const Clip& clip : clips) {
         std::this_thread::sleep_for(std::chrono::milliseconds(clip.gapMs));
-        mmc1.setFrom(clip.from);
-        mmc1.setTo(clip.to);
-        const auto spans = engine.progress().spansStarted;
-        const auto start = Clock::now();
-        mmc1.setCommand("play");
-        if (!awaitSpanStart(engine, spans + 1)) return {};
-        latencies.push_back(millisecondsBetween(start, engine.progress().lastSpanStart));
+        const auto latency = playTimed(engine, mmc1, clip);
+        if (!latency) return {};
+        latencies.push_back(*latency);
     }
     mmc1.setCommand("close");
     return latencies;
@@ -95,13 +104,9 @@ std::vector<double> afterIdle(const std::string& path, const std::vector<Clip>& 
             if (Clock::now() > limit) return {};
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        mmc1.setFrom(clip.from);
-        mmc1.setTo(clip.to);
-        const auto spans = engine.progress().spansStarted;
-        const auto start = Clock::now();
-        mmc1.setCommand("play");
-        if (!awaitSpanStart(engine, spans + 1)) return {};
-        latencies.push_back(millisecondsBetween(start, engine.progress().lastSpanStart));
+        const auto latency = playTimed(engine, mmc1, clip);
+        if (!latency) return {};
+        latencies.push_back(*latency);
     }
     mmc1.setCommand("close");
     return latencies;
@@ -126,18 +131,6 @@ std::vector<double> newPlayerEachClip(const std::string& path, const std::vector
         mmc1.setCommand("close");
     }
     return latencies;
-}
-
-double percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-int argument(int argc, char** argv, const char* name, int fallback) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0) return std::max(1, std::atoi(argv[i + 1]));
-    return fallback;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // has been idle for a while.
 //   clip_sound_latency_bench [--plays N]
 // Needs a PulseAudio server whose default sink nothing else plays on (bench/run starts a private one).
+#include "BenchFigures.h"
 #include "BenchRecording.h"
 #include "MciControl.h"
 #include "SdlAudioEngine.h"
@@ -32,6 +33,9 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench::argument;
+using bench::millisecondsBetween;
+using bench::percentile;
 using audio::MciControl;
 using audio::SdlAudioEngine;
 using namespace std::chrono_literals;
@@ -39,22 +43,6 @@ using namespace std::chrono_literals;
 constexpr int kRecordingSeconds = 60;
 constexpr int kSpanMs = 80;
 constexpr auto kQuiet = 60ms;
-
-double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-int argument(int argc, char** argv, const char* name, int fallback) {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0) return std::max(1, std::atoi(argv[i + 1]));
-    return fallback;
-}
 
 // A player of the recording, driven as the programs drive theirs.
 class Player {
