@@ -76,6 +76,27 @@ def find(root, role, name, seconds=10):
     return poll(lookup, seconds=seconds, what=f"a {role} named {name!r}")
 
 
+def focused(root, role, name):
+    """Whether the control has the keyboard focus; False while it cannot be found."""
+    try:
+        return find(root, role, name).getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False
+
+
+def wait_focused(root, role, name, seconds=30):
+    poll(lambda: focused(root, role, name), seconds=seconds, what=f"the {role} {name!r} focused", step=0.2)
+
+
+def label_described(root, description):
+    """The text of the label that the description names, as the programs describe a number by the word beside it."""
+    def lookup():
+        node = pyatspi.findDescendant(
+            root, lambda n: n is not None and n.getRoleName() == "label" and n.description == description)
+        return node.name if node is not None else None
+    return poll(lookup, seconds=10, what=f"the label described as {description}")
+
+
 def wait_enabled(root, role, name, seconds=30):
     """Waits until a control can be used again, as after a speech during which the program disabled it."""
     def enabled():

@@ -44,22 +44,6 @@ def wait_showing(window, role, name, shown=True):
                  what=f"the {role} {name!r} {'shown' if shown else 'hidden'}")
 
 
-def focused(window, role, name):
-    try:
-        return desktop.find(window, role, name).getState().contains(pyatspi.STATE_FOCUSED)
-    except Exception:
-        return False
-
-
-def count(window, word):
-    """The number beside a count's word ("已答题", "正确", "错误"), which describes it."""
-    def lookup():
-        node = pyatspi.findDescendant(
-            window, lambda n: n is not None and n.getRoleName() == "label" and n.description == word)
-        return node.name if node is not None else None
-    return desktop.poll(lookup, seconds=10, what=f"the count {word}")
-
-
 checks = 0
 
 
@@ -102,20 +86,22 @@ try:
                             ("加 法", "加法运算")):
         act(window, "radio button", option, "Toggle")
         wait_showing(window, "label", caption)
-        desktop.poll(lambda: focused(window, "push button", "出 题"), seconds=10, what="出 题 focused")
+        desktop.poll(lambda: desktop.focused(window, "push button", "出 题"), seconds=10, what="出 题 focused")
         check(True, f"Toggle on {option} shows {caption} and gives 出 题 the focus")
 
     act(window, "push button", "出 题", "Press")
-    desktop.poll(lambda: focused(window, "text", "答案"), seconds=10, what="the answer box focused after asking")
+    desktop.poll(lambda: desktop.focused(window, "text", "答案"), seconds=10,
+                 what="the answer box focused after asking")
     check(True, "Press on 出 题 asks a problem and gives the answer box the focus")
     for voice in ("男 声", "女 声"):
         act(window, "radio button", voice, "Toggle")
-        desktop.poll(lambda: focused(window, "push button", "出 题"), seconds=10, what="出 题 focused")
+        desktop.poll(lambda: desktop.focused(window, "push button", "出 题"), seconds=10, what="出 题 focused")
         check(True, f"Toggle on {voice} gives 出 题 the focus")
 
     act(window, "push button", "答 题", "Press")
-    desktop.poll(lambda: focused(window, "text", "答案"), seconds=10, what="the answer box focused")
-    check(count(window, "已答题") == "0", "Press on 答 题 with an empty answer box counts nothing and focuses it")
+    desktop.poll(lambda: desktop.focused(window, "text", "答案"), seconds=10, what="the answer box focused")
+    check(desktop.label_described(window, "已答题") == "0",
+          "Press on 答 题 with an empty answer box counts nothing and focuses it")
 
     act(window, "push button", " 帮助 ", "Press")
     wait_showing(window, "push button", "确  定")

@@ -26,24 +26,9 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "120", *names], check=True)
 
 
-def focused(window, role, name):
-    try:
-        return desktop.find(window, role, name).getState().contains(pyatspi.STATE_FOCUSED)
-    except Exception:
-        return False
-
-
-def wait_focused(window, role, name):
-    desktop.poll(lambda: focused(window, role, name), seconds=30, what=f"the {role} {name!r} focused", step=0.2)
-
-
-def count(window, word):
-    """The number beside a count's word ("已答题", "正确", "错误"), which describes it."""
-    def lookup():
-        node = pyatspi.findDescendant(
-            window, lambda n: n is not None and n.getRoleName() == "label" and n.description == word)
-        return node.name if node is not None else None
-    return desktop.poll(lookup, seconds=10, what=f"the count {word}")
+def counts(window):
+    """Answered, right and wrong, as the count labels show them."""
+    return tuple(desktop.label_described(window, word) for word in ("已答题", "正确", "错误"))
 
 
 def shown(window, role, name):
@@ -73,12 +58,12 @@ try:
 
     # Choosing the operation by mouse gives 出 题 the focus; Enter asks, and a second Enter comes while it is read.
     desktop.press_pointer(*desktop.screen_centre(desktop.find(window, "radio button", "加 法")))
-    wait_focused(window, "push button", "出 题")
+    desktop.wait_focused(window, "push button", "出 题")
     with desktop.SinkRecording() as heard:
         keys("Return", "Return")
         heard.wait_for_sound(seconds=15)
         desktop.wait_for_quiet(heard, quiet_seconds=1.0, seconds=30)
-    wait_focused(window, "text", "答案")
+    desktop.wait_focused(window, "text", "答案")
     check(reading_on(window) and not desktop.sink_muted(),
           "a second Enter while the problem is read leaves reading on and the sound card unmuted")
 
@@ -89,8 +74,8 @@ try:
         keys("Return", "Return")
         heard.wait_for_sound(seconds=15)
         desktop.wait_for_quiet(heard, quiet_seconds=1.0, seconds=30)
-    wait_focused(window, "push button", "出 题")
-    check((count(window, "已答题"), count(window, "正确"), count(window, "错误")) == ("1", "0", "1"),
+    desktop.wait_focused(window, "push button", "出 题")
+    check(counts(window) == ("1", "0", "1"),
           "a double Enter on a wrong answer counts it once")
     check(reading_on(window) and not desktop.sink_muted(), "reading stays on after the wrong phrase")
 
@@ -102,12 +87,12 @@ try:
     for bound in ("最小的数", "最大的数"):
         box = desktop.poll(lambda: shown(window, "text", bound), seconds=10, what=f"the box {bound} shown")
         desktop.press_pointer(*desktop.screen_centre(box))
-        wait_focused(window, "text", bound)
+        desktop.wait_focused(window, "text", bound)
         keys("End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "2")
         desktop.poll(lambda: desktop.text_of(desktop.find(window, "text", bound)) == "2", seconds=10,
                      what=f"2 in the box {bound} (it holds {desktop.text_of(desktop.find(window, 'text', bound))!r})")
     keys("Return")
-    wait_focused(window, "text", "答案")
+    desktop.wait_focused(window, "text", "答案")
     desktop.wait_enabled(window, "push button", "出 题")
     keys("4")
     desktop.poll(lambda: answer_text(window) == "4", seconds=10, what="4 in the answer box")
@@ -115,15 +100,15 @@ try:
         keys("Return", "Return")
         heard.wait_for_sound(seconds=15)
         desktop.wait_for_quiet(heard, quiet_seconds=1.0, seconds=30)
-    wait_focused(window, "push button", "出 题")
-    check((count(window, "已答题"), count(window, "正确"), count(window, "错误")) == ("2", "1", "1"),
+    desktop.wait_focused(window, "push button", "出 题")
+    check(counts(window) == ("2", "1", "1"),
           "a double Enter on a right answer counts it once")
     check(reading_on(window) and not desktop.sink_muted(),
           "a second Enter during the praise leaves reading on and the sound card unmuted")
 
     # The next problem, then a digit key held for two seconds gives one character.
     keys("Return")
-    wait_focused(window, "text", "答案")
+    desktop.wait_focused(window, "text", "答案")
     desktop.wait_enabled(window, "push button", "出 题")
     subprocess.run(["xdotool", "keydown", "5"], check=True)
     time.sleep(2)
