@@ -9,6 +9,11 @@
 // Texts in test failures as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
+namespace editor {
+// Lessons in test failures by number and name.
+inline void PrintTo(const Lesson& l, std::ostream* os) { *os << l.idText.toStdString() << " " << l.name.toStdString(); }
+}  // namespace editor
+
 namespace editor::testing {
 
 // Writes the tables into dir as a SQLite lesson database and returns its path.
