@@ -3,6 +3,7 @@
 #include "BookWriter.h"
 #include "SaveMessages.h"
 #include "SyncedFiles.h"
+#include "VoiceNeeds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,6 +149,9 @@ private:
 }  // namespace
 
 SaveResult PairSaver::save(const LessonBook& book, const SaveRequest& request) {
+    // Every lesson saved is one vorda can load whole: its characters and its reading have clips.
+    if (const QVector<int> unvoiced = unvoicedLessons(book); !unvoiced.isEmpty())
+        return SaveResult{false, savemessage::notVoiced(book.lesson(unvoiced.front()).name)};
     Save save(book, request, hook_);
     try {
         save.run();

@@ -55,7 +55,8 @@ enum class StepVerdict {
 // Saves a lesson database and its voice file together so that a crash at any point leaves a usable pair: the
 // new voice file (which only grows, so the old database still fits it) replaces the old one before the new
 // database does, each file is written in full and flushed before a rename puts it in place, and the previous
-// versions are kept as .bak. A failure removes the new files and leaves the previous pair as it was.
+// versions are kept as .bak. A failure removes the new files and leaves the previous pair as it was. A book
+// with a lesson that still needs voicing (see VoiceNeeds.h) is not saved.
 class PairSaver {
 public:
     using StepHook = std::function<StepVerdict(SaveStep)>;

@@ -178,6 +178,20 @@ TEST_F(PairSaverTest, RealFailuresGiveAMessage) {
     EXPECT_EQ(leftovers(), QStringList());
 }
 
+TEST_F(PairSaverTest, LessonsStillToVoiceAreNotSaved) {
+    LessonBook unvoiced = newBook_;
+    ASSERT_EQ(unvoiced.add(lessonOf(u"21"_qs, u"小山"_qs, {u"山下。"_qs})), QStringList());
+    const SaveResult result = PairSaver().save(unvoiced, request_);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.message, savemessage::notVoiced(u"小山"_qs));
+    EXPECT_FALSE(databaseIsNew("not voiced"));
+    EXPECT_FALSE(voiceIsNew());
+    EXPECT_EQ(leftovers(), QStringList());
+
+    voiceLesson(unvoiced, unvoiced.count() - 1, 30000);
+    EXPECT_TRUE(PairSaver().save(unvoiced, request_).saved);
+}
+
 TEST_F(PairSaverTest, VoiceFileTakenFromWhereItIs) {
     // The appender wrote straight into the folder: that file is put in place, and kept if the save fails.
     SaveRequest inPlace = request_;
