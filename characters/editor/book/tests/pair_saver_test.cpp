@@ -1,5 +1,6 @@
 #include "BookFixtures.h"
 #include "BookWriter.h"
+#include "EditRules.h"
 #include "PairSaver.h"
 #include "SaveMessages.h"
 
@@ -190,6 +191,18 @@ TEST_F(PairSaverTest, LessonsStillToVoiceAreNotSaved) {
 
     voiceLesson(unvoiced, unvoiced.count() - 1, 30000);
     EXPECT_TRUE(PairSaver().save(unvoiced, request_).saved);
+}
+
+TEST_F(PairSaverTest, PicturesOnlyUnderTheirNumber) {
+    for (const QString& num : {u"../zimbrel"_qs, u"7/8"_qs, QString()}) {
+        SaveRequest astray = request_;
+        astray.pictures = {{num, "picture"}};
+        const SaveResult result = PairSaver().save(newBook_, astray);
+        EXPECT_FALSE(result.saved) << num.toStdString();
+        EXPECT_EQ(result.message, rule::nonNumericPicture(num));
+        EXPECT_FALSE(databaseIsNew("picture " + num.toStdString()));
+    }
+    EXPECT_EQ(QDir(folder_ + u"/tu"_qs).entryList(QDir::Files), QStringList{u"1.tu"_qs});
 }
 
 TEST_F(PairSaverTest, VoiceFileTakenFromWhereItIs) {
