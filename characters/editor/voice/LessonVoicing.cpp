@@ -1,6 +1,7 @@
 #include "LessonVoicing.h"
 
 #include "ClipMaker.h"
+#include "EspeakSpeaker.h"
 #include "Resampler.h"
 #include "ToneNumbers.h"
 #include "VoicePlan.h"
@@ -45,6 +46,18 @@ LessonVoicing::LessonVoicing(speech::Speaker& speaker, speech::Voice voice)
       maker_(std::make_unique<vordavoice::ClipMaker>(*fitter_, voice)) {}
 
 LessonVoicing::~LessonVoicing() = default;
+
+std::unique_ptr<LessonVoicing> LessonVoicing::withEspeak(QString& problem) {
+    try {
+        auto engine = std::make_unique<speech::EspeakSpeaker>();
+        auto voicing = std::make_unique<LessonVoicing>(*engine);
+        voicing->ownSpeaker_ = std::move(engine);
+        return voicing;
+    } catch (const std::exception& e) {
+        problem = QStringLiteral("无法启动语音合成(espeak-ng)：") + QString::fromLocal8Bit(e.what());
+        return nullptr;
+    }
+}
 
 Clip LessonVoicing::speakCharacter(const QString& character, const QString& pinyin) {
     Clip clip;

@@ -45,6 +45,10 @@ public:
     explicit LessonVoicing(speech::Speaker& speaker, speech::Voice voice = speech::Voice::female);
     ~LessonVoicing();
 
+    // The voicing with the real speech engine, espeak-ng; null when the engine or its voice cannot be loaded,
+    // with the reason in Chinese in `problem`.
+    static std::unique_ptr<LessonVoicing> withEspeak(QString& problem);
+
     // A character read as `pinyin` (tone marks, e.g. "yuè").
     Clip speakCharacter(const QString& character, const QString& pinyin);
 
@@ -54,6 +58,7 @@ public:
     ContinuousClip speakRows(const QStringList& rows, const QStringList& pinyin);
 
 private:
+    std::unique_ptr<speech::Speaker> ownSpeaker_;
     std::unique_ptr<vordavoice::ResampledSpeaker> resampled_;
     std::unique_ptr<speech::SpanFitter> fitter_;
     std::unique_ptr<vordavoice::ClipMaker> maker_;

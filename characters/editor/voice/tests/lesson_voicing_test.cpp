@@ -1,10 +1,13 @@
 #include "LessonVoicing.h"
 
+#include "SpanTable.h"
 #include "ToneSpeaker.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -90,6 +93,73 @@ TEST_F(LessonVoicingTest, PinyinThatCannotBeSaidOrDoesNotMatchGivesAChineseMessa
     EXPECT_TRUE(wrong.characters.empty());
 
     EXPECT_EQ(voicing_.speakRows(texts({u"小鸟。"}), texts({u"xiǎo"})).problem, text(u"拼音的个数(1)与文字的个数(2)不符！"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LessonVoicingWithEspeak, SpeaksACharacterAndAReadingInsideTheirSpans) {
+    QString problem;
+    const auto voicing = LessonVoicing::withEspeak(problem);
+    ASSERT_NE(voicing, nullptr) << problem.toStdString();
+
+    const auto character = voicing->speakCharacter(text(u"乐"), text(u"yuè"));
+    ASSERT_EQ(character.problem, QString());
+    ASSERT_EQ(character.samples.size(), at(LessonVoicing::kCharacterMs));
+    EXPECT_GT(energy(character.samples, 0, LessonVoicing::kCharacterMs), 1e5);
+
+    const auto reading = voicing->speakRows(texts({u"小鸟，"}), texts({u"xiǎo", u"niǎo"}));
+    ASSERT_EQ(reading.problem, QString());
+    ASSERT_EQ(reading.characters.size(), 3u);
+    EXPECT_GT(energy(reading.samples, 0, 450), 1e5);
+    EXPECT_GT(energy(reading.samples, 480, 930), 1e5);
+    EXPECT_EQ(energy(reading.samples, 930, 1440), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The samples of the default voice file from a position on.
+Samples defaultVoice(std::int32_t fromMs, std::size_t count) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(std::getenv("VORDA_VOICE"), SFM_READ, &info);
+    if (!file) return {};
+    Samples samples(count);
+    sf_seek(file, static_cast<sf_count_t>(at(fromMs)), SEEK_SET);
+    samples.resize(static_cast<std::size_t>(sf_read_short(file, samples.data(), static_cast<sf_count_t>(count))));
+    sf_close(file);
+    return samples;
+}
+
+TEST(LessonVoicingWithEspeak, SaysALessonExactlyAsTheDefaultVoiceFileSaysIt) {
+    const auto table = vordavoice::readSpanTable(QString::fromLocal8Bit(std::getenv("VORDA_SPANS")));
+    ASSERT_EQ(table.problem, QString());
+    QString lesson;
+    QStringList pinyin;
+    std::int32_t lessonStart = -1;
+    const vordavoice::NamedSpan* isolated = nullptr;
+    for (const auto& span : table.spans) {
+        if (span.table == QStringLiteral("recnum") && !isolated) isolated = &span;
+        if (span.table != QStringLiteral("lesson_1")) continue;
+        if (lessonStart < 0) lessonStart = span.from;
+        lesson += span.word;
+        pinyin << span.pinyin;
+    }
+    ASSERT_NE(isolated, nullptr);
+    ASSERT_FALSE(lesson.isEmpty());
+
+    QString problem;
+    const auto voicing = LessonVoicing::withEspeak(problem);
+    ASSERT_NE(voicing, nullptr) << problem.toStdString();
+    const auto character = voicing->speakCharacter(isolated->word, isolated->pinyin);
+    ASSERT_EQ(character.problem, QString());
+    EXPECT_EQ(character.samples, defaultVoice(isolated->from, character.samples.size()));
+
+    const auto reading = voicing->speakRows({lesson}, pinyin);
+    ASSERT_EQ(reading.problem, QString());
+    EXPECT_EQ(reading.samples, defaultVoice(lessonStart, reading.samples.size()));
 }
 
 }  // namespace
