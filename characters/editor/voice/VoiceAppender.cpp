@@ -84,13 +84,8 @@ private:
 Samples atRate(const Samples& clip, int rate) {
     if (rate == kVoiceRate) return clip;
     std::vector<float> samples(clip.begin(), clip.end());
-    for (float& s : samples) s /= 32768.0f;
-    const std::vector<float> resampled = vordavoice::resample(samples, kVoiceRate, rate);
-    Samples out(resampled.size());
-    std::transform(resampled.begin(), resampled.end(), out.begin(), [](float s) {
-        return static_cast<std::int16_t>(std::clamp(s * 32768.0f, -32768.0f, 32767.0f));
-    });
-    return out;
+    for (float& s : samples) s /= 32767.0f;
+    return samplesFromFloat(vordavoice::resample(samples, kVoiceRate, rate));
 }
 
 bool flushToDisk(const QString& path) {

@@ -178,3 +178,12 @@ TEST_F(VoiceAppenderTest, NeverWritesOverTheCurrentFileNorIntoAFolderThatIsNotTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SamplesFromFloat, ScalesToSixteenBitsAndClipsWhatIsTooLoud) {
+    EXPECT_EQ(editor::samplesFromFloat({0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.0f, 0.00001f}),
+              (Samples{0, 32767, -32767, 16384, 32767, -32767, 0}));
+}
+
+}  // namespace
