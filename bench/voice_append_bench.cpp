@@ -1,6 +1,7 @@
 // The lesson editor's growing of the voice file: time and peak resident size (VmHWM, kB) of appending 30
-// character clips to a recording of a given length, written as a new FLAC file under the temporary folder.
-//   voice_append_bench MINUTES
+// character clips to a recording of a given length, or to a given voice file, written as a new FLAC file under
+// the temporary folder.
+//   voice_append_bench MINUTES | VOICE_FILE
 #include "BenchFigures.h"
 #include "BenchRecording.h"
 #include "VoiceAppender.h"
@@ -26,8 +27,9 @@ long peakResidentKb() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int minutes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
-    const std::filesystem::path source = benchRecording(minutes);
+    const std::string what = argc > 1 ? argv[1] : "60";
+    const bool given = std::filesystem::is_regular_file(what);
+    const std::filesystem::path source = given ? std::filesystem::path(what) : benchRecording(std::max(1, std::atoi(what.c_str())));
     const std::filesystem::path grown = std::filesystem::temp_directory_path() / "voice-append-bench.voc";
 
     editor::Samples clip(editor::kVoiceRate * 7 / 10);
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "voice_append_bench: %s\n", result.problem.toLocal8Bit().constData());
         return 1;
     }
-    std::printf("%d-minute recording: appended 30 clips in %.0f ms, VmHWM %ld kB\n", minutes, ms, peakResidentKb());
+    const std::string name = given ? source.filename().string() : what + "-minute recording";
+    std::printf("%s: appended 30 clips in %.0f ms, VmHWM %ld kB\n", name.c_str(), ms, peakResidentKb());
     return 0;
 }
