@@ -236,6 +236,11 @@ TEST(LessonBook, UpdateDropsWhatTheNewTextNoLongerFits) {
     newName.name = u"我家"_qs;
     Lesson newReading = home;
     newReading.chosenReadings.insert(2, u"gū"_qs);
+    Lesson usualReading = home;
+    usualReading.chosenReadings.insert(2, u"jiā"_qs);
+    Lesson builtInReadings = home;
+    // Lesson 4 reads 立 and 青 its own way in vorda: not 我, 的, 家 and the rest.
+    builtInReadings.idText = u"4"_qs;
     Lesson newPicture = home;
     newPicture.num = u"8"_qs;
 
@@ -245,7 +250,8 @@ TEST(LessonBook, UpdateDropsWhatTheNewTextNoLongerFits) {
         bool keepsCharacters;
     } cases[] = {
         {renumbered, true, true}, {samePieces, true, true}, {newText, false, false},
-        {newName, false, false},  {newReading, false, true}, {newPicture, true, true},
+        {newName, false, false},  {newReading, false, true}, {usualReading, true, true},
+        {builtInReadings, true, true}, {newPicture, true, true},
     };
     for (const auto& c : cases) {
         LessonBook book = loaded;
@@ -256,6 +262,19 @@ TEST(LessonBook, UpdateDropsWhatTheNewTextNoLongerFits) {
         EXPECT_EQ(after.idText, c.edited.idText);
         EXPECT_EQ(after.rows, c.edited.rows);
         EXPECT_EQ(after.num, c.edited.num);
+    }
+
+    // A new number can bring vorda's built-in reading of a character: lesson 47 reads 只 zhǐ, 28 reads it zhī.
+    LessonBook withZhi = loaded;
+    withZhi.addCharacter({u"只"_qs, {80000, 80400}, u"zhī"_qs});
+    ASSERT_EQ(withZhi.add(lessonOf(u"40"_qs, u"只猫"_qs, {u"小猫。"_qs})), QStringList());
+    voiceLesson(withZhi, 3, 90000);
+    for (const auto& [idText, keepsReading] : {std::pair{u"28"_qs, true}, std::pair{u"47"_qs, false}}) {
+        LessonBook book = withZhi;
+        Lesson renumberedZhi = book.lesson(3);
+        renumberedZhi.idText = idText;
+        ASSERT_EQ(book.update(3, renumberedZhi), QStringList());
+        EXPECT_EQ(book.lesson(3).reading.isEmpty(), !keepsReading) << idText.toStdString();
     }
 
     // A refused update changes nothing.
