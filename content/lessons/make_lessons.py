@@ -21,6 +21,11 @@ CHAR_START, CHAR_SLOT, CHAR_LENGTH = 20000, 1000, 700
 READ_STEP, READ_LENGTH, LESSON_GAP = 480, 450, 2000
 # Spans the programs fix elsewhere in the voice file; nothing here may overlap them.
 FIXED_FROM = 1494255
+# The characters that vorda's own reading table reads its way in the lessons of these numbers: there vorda takes
+# that reading before any row of the lesson's own, so such a lesson gets no row for them.
+PROGRAM_READINGS = {4: "青元立甘", 8: "喜洗", 20: "起", 28: "只知", 38: "大", 41: "为", 43: "忙", 45: "断", 47: "干只",
+                    49: "只", 51: "重", 55: "为", 57: "干", 60: "重", 62: "重", 64: "数", 66: "少", 70: "背乐",
+                    72: "几", 73: "波", 75: "的乘", 77: "发"}
 
 
 class LessonError(Exception):
@@ -110,12 +115,13 @@ def character_table(lessons, defaults):
 
 
 def own_readings(lessons, chars):
-    """(lesson number, character, reading) wherever a lesson reads a character otherwise than the table."""
+    """(lesson number, character, reading) wherever a lesson reads a character otherwise than the character table
+    and vorda's own reading table does not read it there."""
     table = dict(chars)
     return [(lesson["id"], char, reading)
             for lesson in lessons
             for char, reading in lesson_readings(lesson).items()
-            if reading != table[char]]
+            if reading != table[char] and char not in PROGRAM_READINGS.get(lesson["id"], "")]
 
 
 def lesson_records(lesson, start):

@@ -145,15 +145,12 @@ TEST(DefaultLessons, OwnReadingsReachTheWordListWithTheirOwnRecordings) {
         ++rows;
         const std::int32_t id = *own->field("ID").int32();
         const QString word = QString::fromStdString(own->text("word"));
-        WordClip expected{word, *own->field("RECbegin").int32(), *own->field("RECend").int32(),
-                          QString::fromStdString(own->text("pinyin"))};
-        // The program's own table comes first where it has a row: it must give the same reading.
+        const WordClip expected{word, *own->field("RECbegin").int32(), *own->field("RECend").int32(),
+                                QString::fromStdString(own->text("pinyin"))};
+        // vorda's own reading table comes first where it has a row: a row of the lesson's own there is never used.
         WordClip builtIn{word, 0, 0, QString()};
         fixreading(id, builtIn);
-        if (!builtIn.pinyin.isEmpty()) {
-            EXPECT_EQ(builtIn.pinyin, expected.pinyin) << id << " " << word.toStdString();
-            expected = builtIn;
-        }
+        EXPECT_TRUE(builtIn.pinyin.isEmpty()) << id << " " << word.toStdString() << " is read by vorda's own table";
         const auto lesson = std::find_if(lessons.begin(), lessons.end(), [id](const auto& l) { return l.id == id; });
         ASSERT_NE(lesson, lessons.end()) << id;
         ASSERT_TRUE(loader.select(lesson->name).completed);
