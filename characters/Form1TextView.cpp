@@ -61,7 +61,7 @@ void LessonTextBox::setLessonText(const QString& text) {
     all.mergeBlockFormat(centred);
     // The empty lines between rows are kept low, so that a whole lesson fits the box in large type.
     QTextBlockFormat low;
-    low.setLineHeight(40, QTextBlockFormat::ProportionalHeight);
+    low.setLineHeight(25, QTextBlockFormat::ProportionalHeight);
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         if (!block.text().isEmpty()) continue;
         QTextCursor line(block);

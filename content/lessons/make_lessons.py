@@ -4,9 +4,10 @@
 usage: make_lessons.py lessons.txt zimbrel.dat spans.tsv
 
 Tables, fields and meanings are those of the lesson schema: kewen (ID, name, neirong, num, wenzi),
-recnum (word, RECbegin, RECend, pinyin) and one lesson_<ID> (word, RECbegin, RECend, RowNum) per lesson.
-Every clip span is placed here; spans.tsv lists them all with the text to be spoken there, for the voice
-recording. Output is the same for the same input.
+recnum (word, RECbegin, RECend, pinyin), one lesson_<ID> (word, RECbegin, RECend, RowNum) per lesson, and
+duoyin (ID, word, RECbegin, RECend, pinyin): the lessons' own readings of characters that they read otherwise
+than the character table, each with an isolated recording of its own. Every clip span is placed here; spans.tsv
+lists them all with the text to be spoken there, for the voice recording. Output is the same for the same input.
 """
 import os
 import sqlite3
@@ -14,12 +15,17 @@ import sys
 
 ROW_ENDS = "，,;；。"
 
-# Isolated recordings of the characters: one slot a character from 20 s on.
+# Isolated recordings: one slot a recording from 20 s on, first the characters, then the lessons' own readings.
 CHAR_START, CHAR_SLOT, CHAR_LENGTH = 20000, 1000, 700
-# Continuous readings of the lessons: one block a lesson from 300 s on, one step a character.
-LESSON_START, LESSON_BLOCK, READ_STEP, READ_LENGTH = 300000, 60000, 480, 450
+# Continuous readings of the lessons after them: one step a character, a pause between two lessons.
+READ_STEP, READ_LENGTH, LESSON_GAP = 480, 450, 2000
 # Spans the programs fix elsewhere in the voice file; nothing here may overlap them.
 FIXED_FROM = 1494255
+# The characters that vorda's own reading table reads its way in the lessons of these numbers: there vorda takes
+# that reading before any row of the lesson's own, so such a lesson gets no row for them.
+PROGRAM_READINGS = {4: "青元立甘", 8: "喜洗", 20: "起", 28: "只知", 38: "大", 41: "为", 43: "忙", 45: "断", 47: "干只",
+                    49: "只", 51: "重", 55: "为", 57: "干", 60: "重", 62: "重", 64: "数", 66: "少", 70: "背乐",
+                    72: "几", 73: "波", 75: "的乘", 77: "发"}
 
 
 class LessonError(Exception):
@@ -78,27 +84,44 @@ def syllables(text, pinyin, where):
     return list(zip(chars, parts))
 
 
+def lesson_readings(lesson):
+    """Each character of a lesson with its one reading there, in the order the characters first appear."""
+    readings = {}
+    pairs = list(lesson["name_pinyin"])
+    for _, row in lesson["rows"]:
+        pairs += row
+    for char, reading in pairs:
+        if readings.setdefault(char, reading) != reading:
+            raise LessonError(f"lesson {lesson['id']} reads {char} both {readings[char]} and {reading}")
+    return readings
+
+
 def character_table(lessons, defaults):
     readings = {}
-    order = []
     for lesson in lessons:
-        pairs = list(lesson["name_pinyin"])
-        for _, row in lesson["rows"]:
-            pairs += row
-        for char, reading in pairs:
-            if char not in readings:
-                readings[char] = set()
-                order.append(char)
-            readings[char].add(reading)
+        for char, reading in lesson_readings(lesson).items():
+            readings.setdefault(char, set()).add(reading)
     table = []
-    for char in order:
+    for char, heard in readings.items():
         if char in defaults:
+            if defaults[char] not in heard:
+                raise LessonError(f"{char}: no lesson reads it {defaults[char]}, as '== characters' lists it")
             table.append((char, defaults[char]))
-        elif len(readings[char]) == 1:
-            table.append((char, next(iter(readings[char]))))
+        elif len(heard) == 1:
+            table.append((char, next(iter(heard))))
         else:
-            raise LessonError(f"{char} is read {sorted(readings[char])}: list its reading under '== characters'")
+            raise LessonError(f"{char} is read {sorted(heard)}: list its reading under '== characters'")
     return table
+
+
+def own_readings(lessons, chars):
+    """(lesson number, character, reading) wherever a lesson reads a character otherwise than the character table
+    and vorda's own reading table does not read it there."""
+    table = dict(chars)
+    return [(lesson["id"], char, reading)
+            for lesson in lessons
+            for char, reading in lesson_readings(lesson).items()
+            if reading != table[char] and char not in PROGRAM_READINGS.get(lesson["id"], "")]
 
 
 def lesson_records(lesson, start):
@@ -112,8 +135,6 @@ def lesson_records(lesson, start):
             records.append([char, begin, begin + READ_LENGTH, 0])
     for r, row in enumerate(rows):
         records[r][3] = len(row)
-    if records[-1][2] > start + LESSON_BLOCK - READ_STEP:
-        raise LessonError(f"lesson {lesson['id']} is too long for its span block")
     return records
 
 
@@ -130,6 +151,7 @@ def build(lessons, defaults, out_path, spans_path):
     if len(set(ids)) != len(ids) or len({l["name"] for l in lessons}) != len(lessons):
         raise LessonError("lesson numbers and names must be unique")
     chars = character_table(lessons, defaults)
+    own = own_readings(lessons, chars)
     spans = []
 
     temp = out_path + ".tmp"
@@ -138,26 +160,29 @@ def build(lessons, defaults, out_path, spans_path):
     db = sqlite3.connect(temp)
     db.execute("CREATE TABLE kewen (ID INTEGER, name TEXT, neirong TEXT, num TEXT, wenzi TEXT)")
     db.execute("CREATE TABLE recnum (word TEXT, RECbegin INTEGER, RECend INTEGER, pinyin TEXT)")
+    db.execute("CREATE TABLE duoyin (ID INTEGER, word TEXT, RECbegin INTEGER, RECend INTEGER, pinyin TEXT)")
     for lesson in lessons:
         neirong = "".join(text for text, _ in lesson["rows"])
         db.execute("INSERT INTO kewen VALUES (?, ?, ?, ?, ?)",
                    (lesson["id"], lesson["name"], neirong, str(lesson["id"]), wenzi(lesson)))
-    for i, (char, pinyin) in enumerate(chars):
-        begin = CHAR_START + i * CHAR_SLOT
-        db.execute("INSERT INTO recnum VALUES (?, ?, ?, ?)", (char, begin, begin + CHAR_LENGTH, pinyin))
-        spans.append((begin, begin + CHAR_LENGTH, "recnum", char, pinyin))
-    if spans and spans[-1][1] >= LESSON_START:
-        raise LessonError("too many characters for their span block")
-    for n, lesson in enumerate(lessons):
+    slot = CHAR_START
+    for char, pinyin in chars:
+        db.execute("INSERT INTO recnum VALUES (?, ?, ?, ?)", (char, slot, slot + CHAR_LENGTH, pinyin))
+        spans.append((slot, slot + CHAR_LENGTH, "recnum", char, pinyin))
+        slot += CHAR_SLOT
+    for lesson_id, char, pinyin in own:
+        db.execute("INSERT INTO duoyin VALUES (?, ?, ?, ?, ?)", (lesson_id, char, slot, slot + CHAR_LENGTH, pinyin))
+        spans.append((slot, slot + CHAR_LENGTH, "duoyin", char, pinyin))
+        slot += CHAR_SLOT
+    start = slot + LESSON_GAP
+    for lesson in lessons:
         table = f"lesson_{lesson['id']}"
         db.execute(f'CREATE TABLE "{table}" (word TEXT, RECbegin INTEGER, RECend INTEGER, RowNum INTEGER)')
-        start = LESSON_START + n * LESSON_BLOCK
-        readings = dict(lesson["name_pinyin"])
-        for _, row in lesson["rows"]:
-            readings.update(row)
+        readings = lesson_readings(lesson)
         for record in lesson_records(lesson, start):
             db.execute(f'INSERT INTO "{table}" VALUES (?, ?, ?, ?)', record)
             spans.append((record[1], record[2], table, record[0], readings.get(record[0], "")))
+        start = spans[-1][1] + LESSON_GAP
     if spans[-1][1] >= FIXED_FROM:
         raise LessonError("spans reach the fixed spans of the voice file")
     db.commit()

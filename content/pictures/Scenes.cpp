@@ -1,5 +1,8 @@
 #include "Scenes.h"
 
+#include "Creatures.h"
+#include "PoemScenes.h"
+#include "RhymeScenes.h"
 #include "Shapes.h"
 
 #include <QFont>
@@ -10,26 +13,7 @@ namespace pictures {
 
 namespace {
 
-const QColor skyBlue(120, 200, 255);
-const QColor paleSky(225, 245, 255);
-const QColor grass(110, 200, 90);
-
 // 小鸟: a little bird calling on a branch, its mother flying home.
-void bird(QPainter& p, QPointF c, double s, QColor body) {
-    p.setPen(Qt::NoPen);
-    p.setBrush(body);
-    p.drawEllipse(c, s, s * 0.8);
-    p.drawEllipse(c + QPointF(s * 0.8, -s * 0.6), s * 0.5, s * 0.5);
-    p.setBrush(QColor(255, 150, 0));
-    QPolygonF beak;
-    beak << c + QPointF(s * 1.25, -s * 0.65) << c + QPointF(s * 1.65, -s * 0.5) << c + QPointF(s * 1.25, -s * 0.4);
-    p.drawPolygon(beak);
-    p.setBrush(Qt::black);
-    p.drawEllipse(c + QPointF(s * 0.95, -s * 0.7), s * 0.08, s * 0.08);
-    p.setBrush(body.darker(130));
-    p.drawEllipse(c + QPointF(-s * 0.2, -s * 0.1), s * 0.55, s * 0.35);
-}
-
 void littleBird(QPainter& p, const QRectF& r) {
     sky(p, r, skyBlue, paleSky);
     cloud(p, {90, 90}, 90);
@@ -160,6 +144,18 @@ void rooster(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(255, 160, 0), 6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(130, 490), QPointF(130, 540));
     p.drawLine(QPointF(170, 490), QPointF(170, 540));
+}
+
+// 画鸡: the crowing rooster as a painting in its frame.
+void paintedRooster(QPainter& p, const QRectF& r) {
+    p.fillRect(r, QColor(150, 100, 60));
+    const QRectF canvas = r.adjusted(24, 24, -24, -24);
+    p.save();
+    p.setClipRect(canvas);
+    p.translate(canvas.topLeft());
+    p.scale(canvas.width() / r.width(), canvas.height() / r.height());
+    rooster(p, r);
+    p.restore();
 }
 
 // 一只猫: a kitten ready to wash its face.
@@ -335,14 +331,34 @@ void rainbow(QPainter& p, const QRectF& r) {
 }  // namespace
 
 const std::vector<Scene>& scenes() {
-    static const std::vector<Scene> all = {
-        {QStringLiteral("1.tu"), littleBird}, {QStringLiteral("2.tu"), raindrops}, {QStringLiteral("3.tu"), sunshine},
-        {QStringLiteral("4.tu"), frog},       {QStringLiteral("5.tu"), moon},      {QStringLiteral("8.tu"), hands},
-        {QStringLiteral("20.tu"), rooster},   {QStringLiteral("28.tu"), cat},      {QStringLiteral("47.tu"), helping},
-        {QStringLiteral("64.tu"), numbers},   {QStringLiteral("66.tu"), runner},   {QStringLiteral("70.tu"), music},
-        {QStringLiteral("72.tu"), teaTable},  {QStringLiteral("77.tu"), braid},    {QStringLiteral("default.tu"), rainbow},
+    struct LessonScene {
+        int lesson;
+        void (*paint)(QPainter&, const QRectF&);
     };
-    return all;
+    static const LessonScene all[] = {
+        {1, littleBird},           {2, raindrops},          {3, sunshine},          {4, frog},
+        {5, moon},                 {6, villageOfTenFlowers}, {7, schoolGate},       {8, hands},
+        {9, bigFace},              {10, gooseOnWater},      {11, fourSeasons},      {12, family},
+        {13, lotusPond},           {14, fishAmongLeaves},   {15, countingAnimals},  {16, paintedLandscape},
+        {17, whiteRabbit},         {18, autumnLeaves},      {19, farmerAtNoon},     {20, rooster},
+        {21, moonLikeAPlate},      {22, windInBamboo},      {23, friendsInTheRain}, {24, trafficLight},
+        {25, bedtime},             {26, snowman},           {27, newYear},          {28, cat},
+        {29, springMorning},       {30, kitesOverWillows},  {31, beanSprout},       {32, openBook},
+        {33, cloudAndRain},        {34, colours},           {35, boyOnAnOx},        {36, paperBoat},
+        {37, paintedRooster},      {39, dragonflyOnABud},   {40, boatThroughDuckweed}, {42, zoo},
+        {44, moonlightByTheBed},   {46, seaside},           {47, helping},          {48, pineInTheClouds},
+        {50, pencilAndPaper},      {52, antsCarryingRice},  {53, towerOverTheRiver}, {54, plumInTheSnow},
+        {56, fisherInTheSnow},     {58, towerAmongStars},   {64, numbers},          {66, runner},
+        {70, music},               {72, teaTable},          {77, braid},
+    };
+    static const std::vector<Scene> files = [] {
+        std::vector<Scene> out;
+        for (const LessonScene& scene : all)
+            out.push_back({QString::number(scene.lesson) + QStringLiteral(".tu"), scene.paint});
+        out.push_back({QStringLiteral("default.tu"), rainbow});
+        return out;
+    }();
+    return files;
 }
 
 QImage render(const Scene& scene) {

@@ -43,7 +43,8 @@ SpanTable parseSpanTable(const QString& text) {
         span.table = fields[2];
         span.word = fields[3];
         span.pinyin = fields[4];
-        if (span.table != QStringLiteral("recnum") && lessonOfTable(span.table) < 0) {
+        if (span.table != QStringLiteral("recnum") && span.table != QStringLiteral("duoyin") &&
+            lessonOfTable(span.table) < 0) {
             table.problem = where + QStringLiteral("unknown table \"%1\"").arg(span.table);
             return table;
         }

@@ -6,8 +6,9 @@
 
 namespace vordavoice {
 
-// One span that the lesson database names: where it lies in the voice file, the table that names it ("recnum"
-// or "lesson_<ID>"), the character and its pinyin with tone marks (empty for punctuation).
+// One span that the lesson database names: where it lies in the voice file, the table that names it ("recnum",
+// "duoyin" for a lesson's own reading, or "lesson_<ID>"), the character and its pinyin with tone marks (empty for
+// punctuation).
 struct NamedSpan {
     std::int32_t from = 0;
     std::int32_t to = 0;

@@ -12,6 +12,7 @@
 #include <sndfile.h>
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,14 @@ struct Span {
     bool spoken;
 };
 
+// A character alone, as the character table or a lesson's own reading names it.
+struct IsolatedSpan {
+    std::int32_t from;
+    std::int32_t to;
+    QString word;
+    QString pinyin;
+};
+
 class VoiceFile : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -35,8 +44,11 @@ protected:
         file_ = sf_open(path_.c_str(), SFM_READ, &info_);
         const auto table = vordavoice::readSpanTable(QString::fromLocal8Bit(std::getenv("VORDA_SPANS")));
         problem_ = table.problem.toStdString();
-        for (const auto& s : table.spans)
+        for (const auto& s : table.spans) {
             spans_.push_back({s.from, s.to, s.table + QLatin1Char(' ') + s.word, vordavoice::isSpoken(s.word)});
+            if (s.table == QStringLiteral("recnum")) characters_.push_back({s.from, s.to, s.word, s.pinyin});
+            if (s.table == QStringLiteral("duoyin")) ownReadings_.push_back({s.from, s.to, s.word, s.pinyin});
+        }
         for (const auto& clip : vorda::kOpeningClips)
             spans_.push_back({clip.from, clip.to, QStringLiteral("opening clip"), true});
         for (const auto& clip : vorda::kPraiseClips)
@@ -90,6 +102,8 @@ protected:
     static SF_INFO info_;
     static std::string problem_;
     static std::vector<Span> spans_;
+    static std::vector<IsolatedSpan> characters_;
+    static std::vector<IsolatedSpan> ownReadings_;
 };
 
 std::string VoiceFile::path_;
@@ -97,6 +111,8 @@ SNDFILE* VoiceFile::file_ = nullptr;
 SF_INFO VoiceFile::info_{};
 std::string VoiceFile::problem_;
 std::vector<Span> VoiceFile::spans_;
+std::vector<IsolatedSpan> VoiceFile::characters_;
+std::vector<IsolatedSpan> VoiceFile::ownReadings_;
 
 TEST_F(VoiceFile, IsA16kHzMonoRecordingThatCoversTheLastSpan) {
     EXPECT_EQ(info_.format, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
@@ -118,6 +134,26 @@ TEST_F(VoiceFile, EverySpanHoldsSpeechExceptPunctuation) {
         }
     }
     EXPECT_GT(spoken, 300);
+}
+
+// A lesson's own reading of a character is said as that reading, not as the character table's: the two
+// recordings of the character differ.
+TEST_F(VoiceFile, EveryOwnReadingIsSaidOtherwiseThanTheCharacterTable) {
+    ASSERT_FALSE(ownReadings_.empty());
+    for (const auto& own : ownReadings_) {
+        const auto table = std::find_if(characters_.begin(), characters_.end(),
+                                        [&own](const IsolatedSpan& c) { return c.word == own.word; });
+        ASSERT_NE(table, characters_.end()) << own.word.toStdString();
+        ASSERT_NE(table->pinyin, own.pinyin) << own.word.toStdString();
+        const auto ownSamples = read(sampleAt(own.from), sampleAt(own.to));
+        const auto tableSamples = read(sampleAt(table->from), sampleAt(table->to));
+        EXPECT_GT(rms(ownSamples), kSpeechRms) << own.word.toStdString() << " " << own.pinyin.toStdString();
+        std::size_t differing = 0;
+        for (std::size_t k = 0; k < std::min(ownSamples.size(), tableSamples.size()); ++k)
+            if (std::abs(ownSamples[k] - tableSamples[k]) > 512) ++differing;
+        EXPECT_GT(differing, ownSamples.size() / 10) << own.word.toStdString() << " " << own.pinyin.toStdString()
+                                                      << " sounds like " << table->pinyin.toStdString();
+    }
 }
 
 TEST_F(VoiceFile, NoSoundSpillsOutsideTheSpans) {
@@ -146,11 +182,29 @@ TEST_F(VoiceFile, NoSoundSpillsOutsideTheSpans) {
     EXPECT_GT(checked, 16000u * 60);
 }
 
-// An hour of mostly silence: its real size, on any disk and in the package, stays small.
+// An hour of mostly silence: the silence costs next to nothing, so the file is hardly bigger than its speech
+// alone written the same way, and it stays small on any disk and in the package.
 TEST_F(VoiceFile, IsSmallAtItsRealSize) {
     const long long size = QFileInfo(QString::fromStdString(path_)).size();
     EXPECT_GT(info_.frames, static_cast<sf_count_t>(16000) * 3500);
-    EXPECT_LT(size, 12LL << 20);
+
+    QTemporaryDir dir;
+    const std::string speechPath = dir.filePath(QStringLiteral("speech.flac")).toStdString();
+    SF_INFO speechInfo{};
+    speechInfo.samplerate = info_.samplerate;
+    speechInfo.channels = 1;
+    speechInfo.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    SNDFILE* speech = sf_open(speechPath.c_str(), SFM_WRITE, &speechInfo);
+    ASSERT_NE(speech, nullptr);
+    for (const auto& s : spans_) {
+        if (!s.spoken) continue;
+        const auto samples = read(sampleAt(s.from), sampleAt(s.to));
+        sf_write_short(speech, samples.data(), static_cast<sf_count_t>(samples.size()));
+    }
+    sf_close(speech);
+    const long long speechSize = QFileInfo(QString::fromStdString(speechPath)).size();
+    EXPECT_LT(size, speechSize + (3LL << 19)) << "the silence takes more than 1.5 MB";
+    EXPECT_LT(size, 16LL << 20);
 }
 
 TEST_F(VoiceFile, ASpanNearTheEndReadsBackBySeeking) {

@@ -10,9 +10,10 @@ const QString header = QStringLiteral("from\tto\ttable\tword\tpinyin\n");
 
 TEST(SpanTable, ReadsEverySpanWithItsTableWordAndPinyin) {
     const auto table = vordavoice::parseSpanTable(header + QStringLiteral("20000\t20700\trecnum\t小\txiǎo\r\n"
-                                                                          "300000\t300450\tlesson_4\t，\t\n\n"));
+                                                                          "300000\t300450\tlesson_4\t，\t\n"
+                                                                          "502000\t502700\tduoyin\t背\tbēi\n\n"));
     ASSERT_TRUE(table.problem.isEmpty()) << table.problem.toStdString();
-    ASSERT_EQ(table.spans.size(), 2u);
+    ASSERT_EQ(table.spans.size(), 3u);
     EXPECT_EQ(table.spans[0].from, 20000);
     EXPECT_EQ(table.spans[0].to, 20700);
     EXPECT_EQ(table.spans[0].table, QStringLiteral("recnum"));
@@ -21,6 +22,8 @@ TEST(SpanTable, ReadsEverySpanWithItsTableWordAndPinyin) {
     EXPECT_EQ(table.spans[1].table, QStringLiteral("lesson_4"));
     EXPECT_EQ(table.spans[1].word, QStringLiteral("，"));
     EXPECT_TRUE(table.spans[1].pinyin.isEmpty());
+    EXPECT_EQ(table.spans[2].table, QStringLiteral("duoyin"));
+    EXPECT_EQ(table.spans[2].pinyin, QStringLiteral("bēi"));
 }
 
 struct BadTable {

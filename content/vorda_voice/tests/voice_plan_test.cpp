@@ -21,15 +21,17 @@ TEST(VoicePlan, SaysEachCharacterWithItsReadingAndLeavesPunctuationSilent) {
     const auto plan = vordavoice::planVoice({span(20000, 20700, "recnum", u"只", u"zhǐ"),
                                              span(300000, 300450, "lesson_28", u"只", u"zhǐ"),
                                              span(300480, 300930, "lesson_28", u"，", u""),
-                                             span(300960, 301410, "lesson_30", u"只", u"zhǐ")},
+                                             span(300960, 301410, "lesson_30", u"只", u"zhǐ"),
+                                             span(21000, 21700, "duoyin", u"长", u"zhǎng")},
                                             {}, {});
     ASSERT_TRUE(plan.problem.isEmpty()) << plan.problem.toStdString();
-    ASSERT_EQ(plan.clips.size(), 3u);
+    ASSERT_EQ(plan.clips.size(), 4u);
     EXPECT_EQ(at(plan, 20000)->reading, QStringLiteral("zhi3"));
     EXPECT_EQ(at(plan, 20000)->text, QStringLiteral("只"));
     EXPECT_EQ(at(plan, 300000)->reading, QStringLiteral("zhi1"));  // lesson 28 reads it zhī
     EXPECT_EQ(at(plan, 300000)->to, 300450);                       // at the lesson's own span
     EXPECT_EQ(at(plan, 300960)->reading, QStringLiteral("zhi3"));  // a lesson without its own reading
+    EXPECT_EQ(at(plan, 21000)->reading, QStringLiteral("zhang3"));  // a lesson's own reading, said alone
     EXPECT_EQ(at(plan, 300480), nullptr);
     EXPECT_EQ(plan.lengthMs, 301410 + vordavoice::kTailMs);
 }
