@@ -1,6 +1,7 @@
 #include "AlsaMixer.h"
 #include "ChildFont.h"
 #include "FirstPaint.h"
+#include "FontConfiguration.h"
 #include "Form1.h"
 #include "MciControl.h"
 #include "MixerOpening.h"
@@ -12,10 +13,13 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    // The mixer opens while the window system starts and the window is made; the window shows its level.
+    // The font configuration is read and the mixer opened while the window system starts; the window shows text
+    // and the mixer's level.
+    const auto fontsRead = ui::readFontConfigurationAhead();
     audio::AlsaMixer mixer;
     const auto mixerOpened = audio::openInBackground(mixer);
     QApplication app(argc, argv);
+    fontsRead.wait();
     ui::useChildFont();
     ui::QtShell shell(QStringLiteral("kalvo"));
     ui::ClockRnd rnd;

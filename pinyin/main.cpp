@@ -1,6 +1,7 @@
 #include "AlsaMixer.h"
 #include "ChildFont.h"
 #include "DeviceMonitoring.h"
+#include "FontConfiguration.h"
 #include "Form1.h"
 #include "MixerOpening.h"
 #include "PlayerMovieControl.h"
@@ -16,10 +17,13 @@ int main(int argc, char** argv) {
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     // Every menu stays in its window: no global menu bar of the desktop takes them.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The mixer opens while the window system starts; the volume menu shows its level.
+    // The font configuration is read and the mixer opened while the window system starts; the window shows text
+    // and the volume menu the mixer's level.
+    const auto fontsRead = ui::readFontConfigurationAhead();
     audio::AlsaMixer mixer;
     const auto mixerOpened = audio::openInBackground(mixer);
     QApplication app(argc, argv);
+    fontsRead.wait();
     ui::useChildFont();
 
     pinyin::leaveDevicesUnwatched();
