@@ -1,8 +1,10 @@
 #include "AlsaMixer.h"
 #include "ChildFont.h"
 #include "FirstPaint.h"
+#include "FontConfiguration.h"
 #include "Form1.h"
 #include "MciControl.h"
+#include "MixerOpening.h"
 #include "QtShell.h"
 #include "Rnd.h"
 #include "SdlAudioEngine.h"
@@ -11,16 +13,22 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // The font configuration is read and the mixer opened while the window system starts; the window shows text
+    // and the mixer's level.
+    const auto fontsRead = ui::readFontConfigurationAhead();
+    audio::AlsaMixer mixer;
+    const auto mixerOpened = audio::openInBackground(mixer);
     QApplication app(argc, argv);
+    fontsRead.wait();
     ui::useChildFont();
     ui::QtShell shell(QStringLiteral("kalvo"));
     ui::ClockRnd rnd;
     audio::SdlAudioEngine engine;
     audio::MciControl mmc1(engine);
-    audio::AlsaMixer mixer;
     audio::SdlWaveInput waveIn;
     kalvo::Form1 form(shell, rnd, mmc1, mixer, waveIn);
     // The window is on the screen before the speaker volume and the voice file are opened.
+    mixerOpened.wait();
     form.loadWindow();
     form.showMaximized();
     ui::afterFirstPaint(&form, [&form] { form.openDevices(); });

@@ -7,7 +7,8 @@
 //   - painted: the first drawing into that window (a DAMAGE report), what the user first sees;
 //   - resident memory: VmRSS of the program and every process it started, rss-after-ms after the start.
 // Then each program runs alone: after settle-s, the processor time it and its processes take over idle-s is its
-// idle cost, as a share of one processor, with its threads' context switches a second (its wake-ups).
+// idle cost, as a share of one processor, with its threads' context switches a second (its wake-ups); both are
+// read every 100 ms, so that processes and threads that end on the way keep what they used.
 // --rounds 0 or --idle-s 0 leaves that part out. Programs run from their own folder, their output discarded.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -100,38 +101,64 @@ long residentKb(pid_t root) {
     return total;
 }
 
-struct Usage {
-    long ticks = 0;     // user and system time, in clock ticks
-    long switches = 0;  // context switches of every thread
-};
-
-Usage usage(pid_t root) {
-    Usage total;
-    for (pid_t pid : processTree(root)) {
-        const std::string dir = "/proc/" + std::to_string(pid);
-        std::ifstream stat(dir + "/stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        const auto close = text.rfind(')');
-        if (close == std::string::npos) continue;
-        std::istringstream rest(text.substr(close + 2));
-        std::string field;
-        // Fields after the command: state is field 3; utime and stime are fields 14 and 15.
-        long utime = 0, stime = 0;
-        for (int number = 3; number <= 15 && rest >> field; ++number) {
-            if (number == 14) utime = std::atol(field.c_str());
-            if (number == 15) stime = std::atol(field.c_str());
-        }
-        total.ticks += utime + stime;
-        namespace fs = std::filesystem;
-        std::error_code error;
-        for (const auto& task : fs::directory_iterator(dir + "/task", error)) {
-            const std::string status = task.path().string() + "/status";
-            total.switches += statusField(status, "voluntary_ctxt_switches:") +
-                              statusField(status, "nonvoluntary_ctxt_switches:");
-        }
-    }
-    return total;
+// One field of a process's /proc/PID/stat (numbered as in proc(5), the command being field 2); 0 when unreadable.
+long statField(pid_t pid, int wanted) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(text.substr(close + 2));
+    std::string field;
+    for (int number = 3; rest >> field; ++number)
+        if (number == wanted) return std::atol(field.c_str());
+    return 0;
 }
+
+// The processor time of a program's processes and the context switches of their threads over a span, added up
+// from readings taken all through it. A process or thread that ends within the span keeps what it had at its last
+// reading, and one that starts within it counts from zero; a reading at each end alone would lose the whole count
+// of every thread that ended in between, and could come out below zero.
+class UsageWatch {
+public:
+    // Takes a reading: the first one marks the start of the span.
+    void read(pid_t root) {
+        for (pid_t pid : processTree(root)) {
+            // utime and stime, fields 14 and 15, count the process's ended threads too.
+            note(ticks_, pid, statField(pid, 14) + statField(pid, 15));
+            namespace fs = std::filesystem;
+            std::error_code error;
+            for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+                const std::string status = task.path().string() + "/status";
+                const pid_t thread = std::atoi(task.path().filename().c_str());
+                note(switches_, thread, statusField(status, "voluntary_ctxt_switches:") +
+                                            statusField(status, "nonvoluntary_ctxt_switches:"));
+            }
+        }
+        started_ = true;
+    }
+    long ticks() const { return total(ticks_); }
+    long switches() const { return total(switches_); }
+
+private:
+    struct Span {
+        long first = 0;
+        long last = 0;
+    };
+
+    void note(std::map<pid_t, Span>& spans, pid_t id, long value) {
+        auto [it, added] = spans.try_emplace(id, Span{started_ ? 0 : value, value});
+        if (!added) it->second.last = std::max(it->second.last, value);
+    }
+    static long total(const std::map<pid_t, Span>& spans) {
+        long sum = 0;
+        for (const auto& [id, span] : spans) sum += span.last - span.first;
+        return sum;
+    }
+
+    std::map<pid_t, Span> ticks_;
+    std::map<pid_t, Span> switches_;
+    bool started_ = false;
+};
 
 pid_t spawn(const Program& program) {
     const pid_t pid = fork();
@@ -312,15 +339,19 @@ void measureIdle(const Options& options) {
     for (const Program& program : options.programs) {
         const pid_t pid = spawn(program);
         std::this_thread::sleep_for(std::chrono::seconds(options.settleS));
-        const Usage before = usage(pid);
+        UsageWatch watch;
+        watch.read(pid);
         const Clock::time_point begin = Clock::now();
-        std::this_thread::sleep_for(std::chrono::seconds(options.idleS));
-        const Usage after = usage(pid);
+        const auto end = begin + std::chrono::seconds(options.idleS);
+        while (Clock::now() < end) {
+            std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(100), end - Clock::now()));
+            watch.read(pid);
+        }
         const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
         stop(pid);
-        const double cpu = 100.0 * static_cast<double>(after.ticks - before.ticks) / ticksPerSecond / seconds;
+        const double cpu = 100.0 * static_cast<double>(watch.ticks()) / ticksPerSecond / seconds;
         std::printf("  %-8s %10.2f %% %14.1f\n", program.name.c_str(), cpu,
-                    static_cast<double>(after.switches - before.switches) / seconds);
+                    static_cast<double>(watch.switches()) / seconds);
     }
     std::printf("  (processor time over %d s, %d s after the start, as a share of one processor)\n", options.idleS,
                 options.settleS);

@@ -90,11 +90,7 @@ void Form1::buildControls() {
     Picture1 = ui::named(makePicture(this), "Picture1");
     Picture2 = ui::named(makePicture(this), "Picture2");
     Picture3 = ui::named(makePicture(this), "Picture3");
-    Picture1->setPixmap(artwork::pointerPicture(artwork::Pointer::WholeLesson));
-    Picture2->setPixmap(artwork::pointerPicture(artwork::Pointer::OneRow));
-    Picture3->setPixmap(artwork::pointerPicture(artwork::Pointer::OneCharacter));
     Picture4 = ui::named(makePicture(this), "Picture4");
-    Picture4->setPixmap(artwork::defaultLessonPicture({480, 600}));
     for (QLabel* hidden : {Picture1, Picture2, Picture3, Picture4}) hidden->hide();
 
     pic4 = makePanel(this, QStringLiteral("pic4"),
@@ -182,9 +178,6 @@ void Form1::buildQuizPanel() {
     Image4 = ui::named(makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍")), "Image4");
     Image5 = ui::named(makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍")), "Image5");
     Image6 = ui::named(makePicture<PressableLabel>(pic8, QStringLiteral("再听一遍")), "Image6");
-    Image4->setPixmap(artwork::listenPicture(96, 0));
-    Image5->setPixmap(artwork::listenPicture(96, 1));
-    Image6->setPixmap(artwork::listenPicture(96, 2));
     for (QLabel* image : {Image4, Image5, Image6}) {
         image->setMouseTracking(true);
         image->setCursor(Qt::PointingHandCursor);
@@ -205,11 +198,19 @@ void Form1::buildQuizPanel() {
     dcButton5 = ui::named(makeButton(QStringLiteral("开始"), pic8, 18), "dcButton5");
     exitcheck = ui::named(makeButton(QStringLiteral("退 出"), pic8, 18), "exitcheck");
 
+    for (QLabel* badge : badgeLabels()) badge->hide();
+}
+
+void Form1::drawHiddenPictures() {
+    Picture1->setPixmap(artwork::pointerPicture(artwork::Pointer::WholeLesson));
+    Picture2->setPixmap(artwork::pointerPicture(artwork::Pointer::OneRow));
+    Picture3->setPixmap(artwork::pointerPicture(artwork::Pointer::OneCharacter));
+    Picture4->setPixmap(artwork::defaultLessonPicture({480, 600}));
+    Image4->setPixmap(artwork::listenPicture(96, 0));
+    Image5->setPixmap(artwork::listenPicture(96, 1));
+    Image6->setPixmap(artwork::listenPicture(96, 2));
     const auto badges = badgeLabels();
-    for (int i = 0; i < 6; ++i) {
-        badges[i]->setPixmap(artwork::badge(i + 1, 96));
-        badges[i]->hide();
-    }
+    for (int i = 0; i < 6; ++i) badges[i]->setPixmap(artwork::badge(i + 1, 96));
 }
 
 void Form1::connectHandlers() {
@@ -228,6 +229,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::openData() {
+    drawHiddenPictures();
     openLessons();
     speaking = false;
     cananswer = true;

@@ -52,8 +52,9 @@ public:
     void Form_Load();
     // What the window's first picture shows: full screen, layout, volume, the panels and pop-ups.
     void loadWindow();
-    // What shows nothing until the child acts, and so may follow once the window is on the screen: the lesson
-    // database and list, the voice file, the text filter, the pointer images and the quiz score.
+    // What shows nothing until the child acts, and so may follow once the window is on the screen: the pictures of
+    // the hidden controls, the lesson database and list, the voice file, the text filter, the pointer images and
+    // the quiz score.
     void openData();
     // Shut-down: closes the clip player and gives the pointer back.
     void Form_Unload();
@@ -189,6 +190,9 @@ private:
     void buildToolbar();
     void buildHelpPanel();
     void buildQuizPanel();
+    // Draws the pictures of the controls that are hidden at the start (the pointer and default lesson pictures,
+    // the quiz panel's), which the first picture of the window does not need.
+    void drawHiddenPictures();
     void connectHandlers();
     void layOutTextAndPicture();
     void layOutQuizPanel();

@@ -1,7 +1,9 @@
 #include "AlsaMixer.h"
 #include "ChildFont.h"
 #include "DeviceMonitoring.h"
+#include "FontConfiguration.h"
 #include "Form1.h"
+#include "MixerOpening.h"
 #include "PlayerMovieControl.h"
 #include "QtShell.h"
 #include "SdlWaveInput.h"
@@ -15,17 +17,23 @@ int main(int argc, char** argv) {
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     // Every menu stays in its window: no global menu bar of the desktop takes them.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The font configuration is read and the mixer opened while the window system starts; the window shows text
+    // and the volume menu the mixer's level.
+    const auto fontsRead = ui::readFontConfigurationAhead();
+    audio::AlsaMixer mixer;
+    const auto mixerOpened = audio::openInBackground(mixer);
     QApplication app(argc, argv);
+    fontsRead.wait();
     ui::useChildFont();
 
     pinyin::leaveDevicesUnwatched();
 
     ui::QtShell shell(QStringLiteral("pimbra"));
-    audio::AlsaMixer mixer;
     audio::SdlWaveInput waveIn;
     // The Flash module is the program's own part and comes from its folder only, never from the user's data.
     pinyin::PlayerMovieControl movie(shell.dataPath(QStringLiteral("\\ruffle\\player.html")),
                                      QCoreApplication::applicationDirPath() + QStringLiteral("/pimbra_flash.so"));
+    mixerOpened.wait();
     pinyin::Form1 window(shell, movie, mixer, waveIn);
     window.show();
     return app.exec();

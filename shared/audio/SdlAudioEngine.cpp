@@ -36,7 +36,8 @@ SdlAudioEngine::SdlAudioEngine() : SdlAudioEngine(Options{}) {}
 SdlAudioEngine::SdlAudioEngine(Options options) : options_(options) {
     // The window toolkit owns the process's signals.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // The audio subsystem comes up with the first device: on a sound server it connects and lists the devices,
+    // which a program's start need not wait for.
     watcher_ = std::thread(&SdlAudioEngine::watchIdle, this);
 }
 
@@ -71,8 +72,8 @@ void SdlAudioEngine::openDevice() {
     // A driver whose sound server went away may stay tied to the old connection: start the audio subsystem afresh.
     // SDL counts its users, so while another part of the program holds it this only gives our share back and takes
     // it again, and the device is opened on the running driver. A running driver that merely found no device is
-    // asked again as it is, which costs far less. Without a sound server at start-up no driver came up at all; one
-    // may have come since.
+    // asked again as it is, which costs far less. The first device of an engine starts the subsystem here, and so
+    // does the next attempt after no driver came up for want of a sound server.
     if (driverStale_ && audioReady_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         audioReady_ = false;
