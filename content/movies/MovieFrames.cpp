@@ -21,19 +21,9 @@ struct Palette {
 };
 
 Palette paletteFor(const MovieEntry& entry) {
-    switch (entry.kind) {
-    case MovieKind::Idle: return {QColor(255, 214, 120), QColor(255, 150, 90), QColor(255, 250, 235), QColor(220, 80, 40)};
-    case MovieKind::Song: return {QColor(140, 200, 255), QColor(90, 120, 230), QColor(255, 255, 255), QColor(50, 70, 170)};
-    case MovieKind::Game: return {QColor(150, 230, 150), QColor(60, 170, 110), QColor(255, 255, 240), QColor(30, 120, 60)};
-    case MovieKind::Pinyin: break;
-    }
-    if (entry.caption == QStringLiteral("单韵母"))
-        return {QColor(255, 190, 210), QColor(240, 110, 150), QColor(255, 250, 252), QColor(200, 40, 90)};
-    if (entry.caption == QStringLiteral("声母"))
-        return {QColor(150, 220, 255), QColor(60, 150, 230), QColor(250, 253, 255), QColor(20, 90, 180)};
-    if (entry.caption == QStringLiteral("复韵母"))
-        return {QColor(255, 225, 130), QColor(250, 160, 50), QColor(255, 252, 240), QColor(190, 90, 0)};
-    return {QColor(190, 160, 255), QColor(120, 90, 220), QColor(252, 250, 255), QColor(90, 40, 180)};
+    if (entry.kind == MovieKind::Game)
+        return {QColor(150, 230, 150), QColor(60, 170, 110), QColor(255, 255, 240), QColor(30, 120, 60)};
+    return {QColor(140, 200, 255), QColor(90, 120, 230), QColor(255, 255, 255), QColor(50, 70, 170)};
 }
 
 QFont roundFont(double pixelSize, bool bold) {
@@ -78,15 +68,13 @@ void drawTwinklingStars(QPainter& painter, QSizeF size, double phase) {
     }
 }
 
-// The item on a white card that gently bounces and breathes.
+// The song's name on a white card that gently bounces and breathes.
 void drawCard(QPainter& painter, const MovieEntry& entry, const Palette& colours, QSizeF size, double phase) {
-    const bool idle = entry.kind == MovieKind::Idle;
-    const bool song = entry.kind == MovieKind::Song || entry.kind == MovieKind::Game;
-    const QString text = idle ? QStringLiteral("Pimbra") : entry.name;
+    const QString& text = entry.name;
 
     const double scale = 1.0 + 0.05 * std::sin(phase * 2);
     const double lift = 10 * std::sin(phase);
-    const double cardWidth = size.width() * (song ? 0.8 : 0.5);
+    const double cardWidth = size.width() * 0.8;
     const double cardHeight = size.height() * 0.56;
     painter.save();
     painter.translate(size.width() / 2, size.height() * 0.45 + lift);
@@ -101,7 +89,7 @@ void drawCard(QPainter& painter, const MovieEntry& entry, const Palette& colours
     painter.setPen(QPen(colours.text.lighter(150), 5));
     painter.drawRoundedRect(card, 36, 36);
 
-    double pixels = cardHeight * (idle ? 0.42 : 0.7);
+    double pixels = cardHeight * 0.7;
     QFont font = roundFont(pixels, true);
     while (pixels > 12 && QFontMetricsF(font).horizontalAdvance(text) > cardWidth * 0.88) {
         pixels *= 0.9;
@@ -114,7 +102,7 @@ void drawCard(QPainter& painter, const MovieEntry& entry, const Palette& colours
 }
 
 void drawCaption(QPainter& painter, const MovieEntry& entry, QSizeF size) {
-    const QString caption = entry.kind == MovieKind::Idle ? QStringLiteral("拼音乐园 · 请在上面选一个拼音") : entry.caption;
+    const QString& caption = entry.caption;
     if (caption.isEmpty()) return;
     painter.setFont(roundFont(size.height() * 0.085, true));
     const QRectF band(0, size.height() * 0.8, size.width(), size.height() * 0.16);

@@ -6,7 +6,7 @@
 
 namespace movies {
 
-// Frame index of count of a movie's animation. The animation is periodic over count frames, so the movie
+// Frame index of count of a song's or the game's movie: its name on a card over a moving background. The animation is periodic over count frames, so the movie
 // loops without a jump.
 QImage drawMovieFrame(const MovieEntry& entry, int index, int count, QSize size);
 

@@ -35,11 +35,13 @@ TEST(MovieList, HasTheIdleMovieAndOneMovieForEveryMenuItem) {
     EXPECT_EQ(listed.size(), 78u);
 }
 
-TEST(MovieList, EveryPinyinItemIsSpokenAndTheGameIsMarked) {
+TEST(MovieList, PinyinItemsAreMarkedAsPinyinAndTheGameAsTheGame) {
+    std::set<QString> items;
+    for (const auto& menu : pinyin::pinyinMenus())
+        for (const QString& item : menu.items) items.insert(item);
     for (const MovieEntry& entry : shippedList()) {
-        if (entry.kind == MovieKind::Pinyin) {
-            EXPECT_FALSE(entry.spoken.isEmpty()) << entry.name.toStdString();
-        }
+        EXPECT_EQ(entry.kind == MovieKind::Pinyin, entry.folder == QStringLiteral("mv") && items.count(entry.name))
+            << entry.name.toStdString();
         EXPECT_EQ(entry.kind == MovieKind::Game, entry.name == QStringLiteral("中国地图拼图"));
     }
 }
@@ -60,8 +62,8 @@ TEST(MovieList, MalformedLinesAreRejectedWithTheirLineNumber) {
 }
 
 TEST(MovieFrames, AnimationComesBackToItsFirstFrameAndMoves) {
-    const MovieEntry entry{QStringLiteral("mv"), QStringLiteral("üe"), QStringLiteral("yue1"), QStringLiteral("复韵母"),
-                           MovieKind::Pinyin};
+    const MovieEntry entry{QStringLiteral("song"), QStringLiteral("小燕子"), QString(), QStringLiteral("儿歌"),
+                           MovieKind::Song};
     const QSize size(160, 90);
     const QImage first = movies::drawMovieFrame(entry, 0, 24, size);
     EXPECT_EQ(first, movies::drawMovieFrame(entry, 24, 24, size));
