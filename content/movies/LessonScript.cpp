@@ -58,7 +58,7 @@ LessonStep step(LessonStage stage, int index, const QString& headline, const QSt
 
 LessonScript writeLesson(const PinyinLesson& lesson, const SpeechLength& speechLength, int gapMs, int examples) {
     ScriptWriter writer(speechLength, gapMs);
-    writer.silent(step(LessonStage::Intro, 0, lesson.item, lesson.group), kIntroMs);
+    writer.silent(step(LessonStage::Intro, 0, lesson.item, {}), kIntroMs);
 
     const QString itemCaption = lesson.reading ? lesson.reading->shown : QString();
     for (int i = 0; i < 3; ++i) writer.spoken(step(LessonStage::Item, i, lesson.item, itemCaption, lesson.said));
