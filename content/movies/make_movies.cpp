@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <QThreadPool>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -40,22 +42,23 @@ bool writeText(const QString& path, const QString& text) {
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
-// A song's or the game's movie: the jingle under the animated title card.
-bool makeSongMovie(const movies::MovieEntry& entry, const QDir& scratch, const QString& output) {
+// A song's or the game's movie: the jingle under the animated title card. Writes the sound to the scratch folder
+// and returns what is left to encode, or nothing when the sound cannot be written.
+std::optional<movies::MovieJob> prepareSongMovie(const movies::MovieEntry& entry, const QDir& scratch) {
     const QString wav = scratch.filePath(entry.folder + QLatin1Char('-') + entry.name + QStringLiteral(".wav"));
     QFile file(wav);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(movies::jingleWav(entry.name, kSeconds));
-    file.close();
+    if (!file.open(QIODevice::WriteOnly) || file.write(movies::jingleWav(entry.name, kSeconds)) < 0) return {};
     const int frames = kFramesPerSecond * kSeconds;
-    return movies::encodeMovie({kFrameSize, kFramesPerSecond, frames,
-                                [&](int i) { return movies::drawMovieFrame(entry, i, frames, kFrameSize); }, wav, 300,
-                                output});
+    return movies::MovieJob{kFrameSize, kFramesPerSecond, frames,
+                            [entry, frames](int i) { return movies::drawMovieFrame(entry, i, frames, kFrameSize); },
+                            wav, 300, {}};
 }
 
-// A pinyin item's movie or the idle movie, from its script.
-bool makeLessonMovie(const movies::MovieEntry& entry, const movies::PinyinLessonTable& table,
-                     movies::SpokenPieces& pieces, const QDir& scratch, const QString& output) {
+// A pinyin item's movie or the idle movie, from its script: writes the sound and the script to the scratch folder
+// and returns what is left to encode, or nothing on a failure, which it names.
+std::optional<movies::MovieJob> prepareLessonMovie(const movies::MovieEntry& entry,
+                                                   const movies::PinyinLessonTable& table,
+                                                   movies::SpokenPieces& pieces, const QDir& scratch) {
     const movies::SpeechLength length = [&](const QString& said) { return pieces.lengthMs(said); };
     movies::LessonScript script;
     QString group;
@@ -65,7 +68,7 @@ bool makeLessonMovie(const movies::MovieEntry& entry, const movies::PinyinLesson
         const movies::PinyinLesson* lesson = table.find(entry.name);
         if (!lesson) {
             err() << "the lesson table has no line for " << entry.name << "\n";
-            return false;
+            return {};
         }
         script = movies::lessonScript(*lesson, length);
         group = lesson->group;
@@ -75,16 +78,16 @@ bool makeLessonMovie(const movies::MovieEntry& entry, const movies::PinyinLesson
     const std::string problem = speech::writeWave(movies::lessonSound(script, pieces), wav.toStdString());
     if (!problem.empty()) {
         err() << QString::fromStdString(problem) << "\n";
-        return false;
+        return {};
     }
-    if (!writeText(stem + QStringLiteral(".script"), movies::describeScript(script))) return false;
+    if (!writeText(stem + QStringLiteral(".script"), movies::describeScript(script))) return {};
     const int frames = (script.lengthMs * kLessonFramesPerSecond + 999) / 1000;
-    return movies::encodeMovie({kLessonFrameSize, kLessonFramesPerSecond, frames,
-                                [&](int i) {
-                                    return movies::drawLessonFrame(script, group, i * 1000 / kLessonFramesPerSecond,
-                                                                   kLessonFrameSize);
-                                },
-                                wav, 0, output});
+    return movies::MovieJob{kLessonFrameSize, kLessonFramesPerSecond, frames,
+                            [script, group](int i) {
+                                return movies::drawLessonFrame(script, group, i * 1000 / kLessonFramesPerSecond,
+                                                               kLessonFrameSize);
+                            },
+                            wav, 0, {}};
 }
 
 }  // namespace
@@ -108,29 +111,49 @@ int main(int argc, char** argv) {
     QDir scratch(args[4]);
     scratch.mkpath(QStringLiteral("."));
 
+    // The speech engine works one request at a time, so every sound is made first; the movies are then drawn and
+    // encoded two at a time, one for each core of a small machine.
+    std::vector<movies::MovieJob> jobs;
+    std::vector<QString> targets;
     try {
         speech::EspeakSpeaker speaker;
         movies::SpokenPieces pieces(speaker);
         for (const movies::MovieEntry& entry : entries) {
             output.mkpath(entry.folder);
-            const QString target =
-                output.filePath(entry.folder + QLatin1Char('/') + entry.name + QStringLiteral(".mv"));
-            // Written beside the target and renamed at the end, so a broken run never leaves half a movie.
-            const QString partial = target + QStringLiteral(".part");
             const bool lesson = entry.kind == movies::MovieKind::Pinyin || entry.kind == movies::MovieKind::Idle;
-            const bool made = lesson ? makeLessonMovie(entry, table, pieces, scratch, partial)
-                                     : makeSongMovie(entry, scratch, partial);
-            if (!made) {
-                err() << "could not make " << target << "\n";
-                QFile::remove(partial);
+            std::optional<movies::MovieJob> job =
+                lesson ? prepareLessonMovie(entry, table, pieces, scratch) : prepareSongMovie(entry, scratch);
+            targets.push_back(output.filePath(entry.folder + QLatin1Char('/') + entry.name + QStringLiteral(".mv")));
+            if (!job) {
+                err() << "could not make " << targets.back() << "\n";
                 return 1;
             }
-            QFile::remove(target);
-            QFile::rename(partial, target);
+            // Written beside the target and renamed at the end, so a broken run never leaves half a movie.
+            job->output = targets.back() + QStringLiteral(".part");
+            jobs.push_back(std::move(*job));
         }
     } catch (const std::runtime_error& failure) {
         err() << "espeak-ng: " << failure.what() << "\n";
         return 1;
     }
-    return 0;
+
+    std::vector<char> made(jobs.size(), 0);
+    QThreadPool workers;
+    workers.setMaxThreadCount(2);
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        workers.start([&jobs, &made, i] { made[i] = movies::encodeMovie(jobs[i]); });
+    workers.waitForDone();
+
+    bool allMade = true;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (!made[i]) {
+            err() << "could not make " << targets[i] << "\n";
+            QFile::remove(jobs[i].output);
+            allMade = false;
+            continue;
+        }
+        QFile::remove(targets[i]);
+        QFile::rename(jobs[i].output, targets[i]);
+    }
+    return allMade ? 0 : 1;
 }
