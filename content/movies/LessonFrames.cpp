@@ -225,8 +225,8 @@ void drawInvitation(QPainter& p, const LessonStep& step, const Palette& colours,
     static const char* const letters[] = {"a", "o", "e", "b", "p", "m", "zh", "ai", "ü", "ying"};
     p.setFont(sceneFont(40));
     for (int i = 0; i < 10; ++i) {
-        const double x = 40 + (i % 5) * 140 + 18 * std::sin(phase * 2 + i);
-        const double y = (i < 5 ? 150 : 380) + 14 * std::cos(phase * 3 + i * 1.7);
+        const double x = 30 + (i % 5) * 124 + 18 * std::sin(phase * 2 + i);
+        const double y = (i < 5 ? 150 : 410) + 14 * std::cos(phase * 3 + i * 1.7);
         p.setPen(QColor(255, 255, 255, 150));
         p.drawText(QPointF(x, y), QString::fromUtf8(letters[i]));
     }
