@@ -34,6 +34,7 @@ bool JigsawView::play(const QString& path) {
     QString error;
     if (!file.open(QIODevice::ReadOnly) || !readJigsawGame(file.readAll(), game, error)) return false;
     puzzle_.emplace(game);
+    describeProgress();
     update();
     return true;
 }
@@ -43,7 +44,19 @@ void JigsawView::unload() {
     puzzle_.reset();
     dragging_ = -1;
     unsetCursor();
+    describeProgress();
     update();
+}
+
+void JigsawView::describeProgress() {
+    if (!puzzle_) {
+        setAccessibleDescription(QString());
+        return;
+    }
+    const int count = static_cast<int>(puzzle_->game().pieces.size());
+    int placed = 0;
+    for (int i = 0; i < count; ++i) placed += puzzle_->placed(i);
+    setAccessibleDescription(QStringLiteral("已拼好 %1/%2 块").arg(placed).arg(count));
 }
 
 double JigsawView::scale() const {
@@ -127,6 +140,7 @@ void JigsawView::mouseReleaseEvent(QMouseEvent* event) {
     if (!puzzle_ || dragging_ < 0 || event->button() != Qt::LeftButton) return;
     const bool snapped = puzzle_->drop(std::exchange(dragging_, -1));
     setCursor(Qt::ArrowCursor);
+    describeProgress();
     update();
     if (snapped && puzzle_->completed()) {
         sound_->play(puzzle_->game().praiseSound);

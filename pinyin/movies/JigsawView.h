@@ -38,6 +38,8 @@ protected:
 
 private:
     double scale() const;
+    // Tells assistive tools, and so a parent's screen reader, how far the game is: "已拼好 2/6 块".
+    void describeProgress();
     QPointF toBoard(QPointF view) const;
 
     std::unique_ptr<WaveSound> sound_;

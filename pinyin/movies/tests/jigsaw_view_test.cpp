@@ -62,6 +62,7 @@ TEST_F(JigsawViewTest, APieceDraggedOntoItsPlaceStaysThere) {
     EXPECT_EQ(view->puzzle()->offset(0), QPointF(0, 0));
     EXPECT_FALSE(view->puzzle()->placed(1));
     EXPECT_TRUE(sound->played.isEmpty());
+    EXPECT_EQ(view->accessibleDescription(), QStringLiteral("已拼好 1/2 块"));
 }
 
 TEST_F(JigsawViewTest, APieceLetGoFarFromItsPlaceStaysWhereItWasLeft) {
@@ -69,6 +70,7 @@ TEST_F(JigsawViewTest, APieceLetGoFarFromItsPlaceStaysWhereItWasLeft) {
     EXPECT_FALSE(view->puzzle()->placed(0));
     EXPECT_NEAR(view->puzzle()->offset(0).x(), 300, 3);
     EXPECT_NEAR(view->puzzle()->offset(0).y(), 200, 3);
+    EXPECT_EQ(view->accessibleDescription(), QStringLiteral("已拼好 0/2 块"));
 }
 
 TEST_F(JigsawViewTest, TheLastPieceInPlaceCompletesTheGameWithItsPraise) {
@@ -90,5 +92,6 @@ TEST_F(JigsawViewTest, AFileThatIsNoGameLeavesTheViewEmptyAndSilent) {
     EXPECT_FALSE(view->play(writeFile("PIMBRA-JIGSAW 1\nboard\t10\t10\n")));
     EXPECT_EQ(view->puzzle(), nullptr);
     EXPECT_FALSE(sound->playing);
+    EXPECT_EQ(view->accessibleDescription(), QString());
     EXPECT_FALSE(view->play(dir.filePath(QStringLiteral("missing.mv"))));
 }
