@@ -1,16 +1,25 @@
 #include "JigsawGame.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace pinyin {
 
 namespace {
 
+// A number of the board: finite, as "nan" and "inf" would read as numbers yet place nothing anywhere.
+bool readNumber(const QString& text, double& number) {
+    bool ok = false;
+    number = text.toDouble(&ok);
+    return ok && std::isfinite(number);
+}
+
 bool readPoint(const QString& text, QPointF& point) {
     const QStringList xy = text.split(QLatin1Char(','));
-    bool okX = false, okY = false;
-    if (xy.size() == 2) point = QPointF(xy[0].toDouble(&okX), xy[1].toDouble(&okY));
-    return okX && okY;
+    double x = 0, y = 0;
+    if (xy.size() != 2 || !readNumber(xy[0], x) || !readNumber(xy[1], y)) return false;
+    point = QPointF(x, y);
+    return true;
 }
 
 bool readOutline(const QString& text, QList<QPointF>& outline) {
@@ -51,9 +60,9 @@ bool readJigsawGame(const QByteArray& bytes, JigsawGame& game, QString& error) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         bool ok = false;
         if (fields[0] == QLatin1String("board") && fields.size() == 3) {
-            bool okHeight = false;
-            game.board = QSizeF(fields[1].toDouble(&ok), fields[2].toDouble(&okHeight));
-            ok = ok && okHeight && !game.board.isEmpty();
+            double width = 0, height = 0;
+            ok = readNumber(fields[1], width) && readNumber(fields[2], height) && width > 0 && height > 0;
+            game.board = QSizeF(width, height);
         } else if (fields[0] == QLatin1String("praise") && fields.size() == 2) {
             game.praise = fields[1];
             ok = true;
