@@ -22,17 +22,17 @@ std::vector<MovieEntry> shippedList() {
 
 }  // namespace
 
-TEST(MovieList, HasTheIdleMovieAndOneMovieForEveryMenuItem) {
+// The songs and the game have builders of their own (content/songs, content/game).
+TEST(MovieList, HasTheIdleMovieAndOneMovieForEveryPinyinItem) {
     std::set<QString> listed;
     for (const MovieEntry& entry : shippedList()) listed.insert(entry.folder + QLatin1Char('/') + entry.name);
 
     std::set<QString> wanted{QStringLiteral("mv/1")};
     for (const auto& menu : pinyin::pinyinMenus())
         for (const QString& item : menu.items) wanted.insert(QStringLiteral("mv/") + item);
-    for (const auto& song : pinyin::songItems()) wanted.insert(QStringLiteral("song/") + song.name);
 
     EXPECT_EQ(listed, wanted);
-    EXPECT_EQ(listed.size(), 78u);
+    EXPECT_EQ(listed.size(), 61u);
 }
 
 TEST(MovieList, PinyinItemsAreMarkedAsPinyinAndTheGameAsTheGame) {
