@@ -1,16 +1,14 @@
-// Builds Pimbra's default movies: for every line of the movie list, frames drawn here and the movie's sound are
-// encoded by ffmpeg into a looping WebM file. A pinyin item's movie and the idle movie follow the lesson table
-// (what is shown and said, spoken by espeak-ng); their scripts are written to the scratch folder as
-// <folder>-<name>.script for review and for the content tests. Songs and the game get a little tune.
+// Builds Pimbra's pinyin movies and its idle movie: for every line of the movie list, frames drawn here and the
+// movie's sound are encoded by ffmpeg into a looping WebM file. They follow the lesson table (what is shown and
+// said, spoken by espeak-ng); their scripts are written to the scratch folder as
+// <folder>-<name>.script for review and for the content tests.
 //   make_movies <movie list> <lesson table> <output folder> <scratch folder>
 
 #include "EspeakSpeaker.h"
-#include "Jingle.h"
 #include "LessonFrames.h"
 #include "LessonScript.h"
 #include "LessonSound.h"
 #include "MovieEncoder.h"
-#include "MovieFrames.h"
 #include "MovieList.h"
 #include "PinyinLessonTable.h"
 #include "WaveWriter.h"
@@ -25,9 +23,6 @@
 
 namespace {
 
-constexpr int kFramesPerSecond = 8;
-constexpr int kSeconds = 3;
-const QSize kFrameSize(640, 360);
 // The movie area is a little wider than 4:3; lessons are drawn for it.
 const QSize kLessonFrameSize(640, 480);
 constexpr int kLessonFramesPerSecond = 8;
@@ -42,21 +37,9 @@ bool writeText(const QString& path, const QString& text) {
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
-// A song's or the game's movie: the jingle under the animated title card. Writes the sound to the scratch folder
-// and returns what is left to encode, or nothing when the sound cannot be written.
-std::optional<movies::MovieJob> prepareSongMovie(const movies::MovieEntry& entry, const QDir& scratch) {
-    const QString wav = scratch.filePath(entry.folder + QLatin1Char('-') + entry.name + QStringLiteral(".wav"));
-    QFile file(wav);
-    if (!file.open(QIODevice::WriteOnly) || file.write(movies::jingleWav(entry.name, kSeconds)) < 0) return {};
-    const int frames = kFramesPerSecond * kSeconds;
-    return movies::MovieJob{kFrameSize, kFramesPerSecond, frames,
-                            [entry, frames](int i) { return movies::drawMovieFrame(entry, i, frames, kFrameSize); },
-                            wav, 300, {}};
-}
-
 // A pinyin item's movie or the idle movie, from its script: writes the sound and the script to the scratch folder
 // and returns what is left to encode, or nothing on a failure, which it names.
-std::optional<movies::MovieJob> prepareLessonMovie(const movies::MovieEntry& entry,
+std::optional<encoder::MovieJob> prepareLessonMovie(const movies::MovieEntry& entry,
                                                    const movies::PinyinLessonTable& table,
                                                    movies::SpokenPieces& pieces, const QDir& scratch) {
     const movies::SpeechLength length = [&](const QString& said) { return pieces.lengthMs(said); };
@@ -82,12 +65,12 @@ std::optional<movies::MovieJob> prepareLessonMovie(const movies::MovieEntry& ent
     }
     if (!writeText(stem + QStringLiteral(".script"), movies::describeScript(script))) return {};
     const int frames = (script.lengthMs * kLessonFramesPerSecond + 999) / 1000;
-    return movies::MovieJob{kLessonFrameSize, kLessonFramesPerSecond, frames,
-                            [script, group](int i) {
-                                return movies::drawLessonFrame(script, group, i * 1000 / kLessonFramesPerSecond,
-                                                               kLessonFrameSize);
-                            },
-                            wav, 0, {}};
+    return encoder::MovieJob{kLessonFrameSize, kLessonFramesPerSecond, frames,
+                             [script, group](int i) {
+                                 return movies::drawLessonFrame(script, group, i * 1000 / kLessonFramesPerSecond,
+                                                                kLessonFrameSize);
+                             },
+                             wav, 0, {}};
 }
 
 }  // namespace
@@ -113,16 +96,14 @@ int main(int argc, char** argv) {
 
     // The speech engine works one request at a time, so every sound is made first; the movies are then drawn and
     // encoded two at a time, one for each core of a small machine.
-    std::vector<movies::MovieJob> jobs;
+    std::vector<encoder::MovieJob> jobs;
     std::vector<QString> targets;
     try {
         speech::EspeakSpeaker speaker;
         movies::SpokenPieces pieces(speaker);
         for (const movies::MovieEntry& entry : entries) {
             output.mkpath(entry.folder);
-            const bool lesson = entry.kind == movies::MovieKind::Pinyin || entry.kind == movies::MovieKind::Idle;
-            std::optional<movies::MovieJob> job =
-                lesson ? prepareLessonMovie(entry, table, pieces, scratch) : prepareSongMovie(entry, scratch);
+            std::optional<encoder::MovieJob> job = prepareLessonMovie(entry, table, pieces, scratch);
             targets.push_back(output.filePath(entry.folder + QLatin1Char('/') + entry.name + QStringLiteral(".mv")));
             if (!job) {
                 err() << "could not make " << targets.back() << "\n";
@@ -141,7 +122,7 @@ int main(int argc, char** argv) {
     QThreadPool workers;
     workers.setMaxThreadCount(2);
     for (std::size_t i = 0; i < jobs.size(); ++i)
-        workers.start([&jobs, &made, i] { made[i] = movies::encodeMovie(jobs[i]); });
+        workers.start([&jobs, &made, i] { made[i] = encoder::encodeMovie(jobs[i]); });
     workers.waitForDone();
 
     bool allMade = true;

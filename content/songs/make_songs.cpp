@@ -36,6 +36,12 @@ bool writeSound(const std::vector<float>& samples, int sampleRate, int lengthMs,
     return problem.empty();
 }
 
+// A movie of lengthMs, rounded up to whole frames, with the sound from its first frame on.
+encoder::MovieJob movieJob(const std::function<QImage(int)>& frameAt, int lengthMs, const QString& wav,
+                           const QString& output) {
+    return {kFrameSize, kFramesPerSecond, (lengthMs * kFramesPerSecond + 999) / 1000, frameAt, wav, 0, output};
+}
+
 // Writes the movie beside its place and renames it at the end, so a broken run never leaves half a movie.
 bool finish(bool encoded, const QString& partial, const QString& target) {
     if (!encoded) {
@@ -55,8 +61,7 @@ bool makeSong(const songs::Song& song, const QDir& scratch, const QString& targe
         return songs::drawSongFrame(song, timing, index * 1000 / kFramesPerSecond, kFrameSize);
     };
     const QString partial = target + QStringLiteral(".part");
-    return finish(songs::encodeMovie(frameAt, kFramesPerSecond, timing.lengthMs, kFrameSize, wav, partial), partial,
-                  target);
+    return finish(encoder::encodeMovie(movieJob(frameAt, timing.lengthMs, wav, partial)), partial, target);
 }
 
 bool makeOwnFileSong(const QString& name, speech::EspeakSpeaker& speaker, const QDir& scratch, const QString& target) {
@@ -70,8 +75,7 @@ bool makeOwnFileSong(const QString& name, speech::EspeakSpeaker& speaker, const 
     if (!writeSound(said, speaker.sampleRate(), lengthMs, kBeforeMs, wav)) return false;
     const QImage frame = songs::drawOwnFileFrame(name, sentences, songs::ownFilePlaces(name), kFrameSize);
     const QString partial = target + QStringLiteral(".part");
-    return finish(songs::encodeMovie([&](int) { return frame; }, kFramesPerSecond, lengthMs, kFrameSize, wav, partial),
-                  partial, target);
+    return finish(encoder::encodeMovie(movieJob([&](int) { return frame; }, lengthMs, wav, partial)), partial, target);
 }
 
 }  // namespace

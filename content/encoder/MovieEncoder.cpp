@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 
-namespace movies {
+namespace encoder {
 
 bool encodeMovie(const MovieJob& job) {
     const double seconds = double(job.frameCount) / job.framesPerSecond;
@@ -34,7 +34,7 @@ bool encodeMovie(const MovieJob& job) {
     ffmpeg.start(QStringLiteral("ffmpeg"), args);
     if (!ffmpeg.waitForStarted(30000)) return false;
     for (int i = 0; i < job.frameCount; ++i) {
-        const QImage frame = job.frame(i);
+        const QImage frame = job.frame(i).convertToFormat(QImage::Format_RGB888);
         for (int y = 0; y < frame.height(); ++y) {
             ffmpeg.write(reinterpret_cast<const char*>(frame.constScanLine(y)), frame.width() * 3);
             while (ffmpeg.bytesToWrite() > (1 << 20)) ffmpeg.waitForBytesWritten(30000);
@@ -45,4 +45,4 @@ bool encodeMovie(const MovieJob& job) {
     return ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
 }
 
-}  // namespace movies
+}  // namespace encoder

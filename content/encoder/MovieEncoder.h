@@ -5,11 +5,12 @@
 #include <QString>
 #include <functional>
 
-namespace movies {
+namespace encoder {
 
 // One movie for ffmpeg to encode as WebM (VP8 video, Vorbis sound): frames drawn on demand, and an optional WAV
 // sound track that starts audioDelayMs after the first frame and is cut or padded with silence to the movie's
-// length. The same frames and sound always give the same bytes.
+// length of frameCount frames. The file carries no time stamps or tool names of its own, so the same frames and
+// sound always give the same bytes.
 struct MovieJob {
     QSize frameSize;
     int framesPerSecond = 8;
@@ -23,4 +24,4 @@ struct MovieJob {
 // Returns false when ffmpeg cannot be started or fails; its messages go to standard error.
 bool encodeMovie(const MovieJob& job);
 
-}  // namespace movies
+}  // namespace encoder
