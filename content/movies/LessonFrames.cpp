@@ -15,6 +15,9 @@ namespace {
 
 constexpr double kTau = 6.283185307179586;
 const QSizeF kScene(640, 480);
+// One turn of the background's motion takes about this long; a longer movie makes several whole turns, so its
+// things move as fast as in a short one and the loop still closes without a jump.
+constexpr int kTurnMs = 15000;
 
 struct Palette {
     QColor top;
@@ -256,7 +259,8 @@ QImage drawLessonFrame(const LessonScript& script, const QString& group, int ms,
     QImage image(size, QImage::Format_RGB888);
     const LessonStep& step = script.stepAt(ms);
     const Palette colours = paletteFor(group);
-    const double phase = kTau * ms / std::max(1, script.lengthMs);
+    const int turns = std::max(1, static_cast<int>(std::lround(double(script.lengthMs) / kTurnMs)));
+    const double phase = kTau * turns * ms / std::max(1, script.lengthMs);
     const double scale = speakingScale(step, ms);
 
     QPainter p(&image);

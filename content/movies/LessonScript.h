@@ -39,7 +39,7 @@ using SpeechLength = std::function<int(const QString& said)>;
 
 inline constexpr int kShortestLessonMs = 9000;
 inline constexpr int kLongestLessonMs = 14500;
-inline constexpr int kIdleMovieMs = 16000;
+inline constexpr int kIdleMovieMs = 60000;
 
 // The movie of one item: the item said three times, then the reading syllable of an initial or the four tones of a
 // single final, then the example word said twice beside its picture, then a quiet look at all of it. The pauses
@@ -47,7 +47,8 @@ inline constexpr int kIdleMovieMs = 16000;
 // only once; the quiet end grows to reach kShortestLessonMs.
 LessonScript lessonScript(const PinyinLesson& lesson, const SpeechLength& speechLength);
 
-// The idle movie: the invitation said once near the start and shown for all of kIdleMovieMs.
+// The idle movie: the invitation said once near the start and shown for all of kIdleMovieMs. It loops while
+// nothing is chosen, so the long quiet rest keeps the voice from coming back too often.
 LessonScript idleScript(const ShownAndSaid& invitation, const SpeechLength& speechLength);
 
 // One line per step, tab-separated: stage, index, start, end, speech start, speech end, said, headline, caption.

@@ -26,6 +26,8 @@ namespace {
 // The movie area is a little wider than 4:3; lessons are drawn for it.
 const QSize kLessonFrameSize(640, 480);
 constexpr int kLessonFramesPerSecond = 8;
+// The idle movie mostly waits quietly for a minute; fewer frames keep its file small.
+constexpr int kIdleFramesPerSecond = 4;
 
 QTextStream& err() {
     static QTextStream stream(stderr);
@@ -64,11 +66,11 @@ std::optional<encoder::MovieJob> prepareLessonMovie(const movies::MovieEntry& en
         return {};
     }
     if (!writeText(stem + QStringLiteral(".script"), movies::describeScript(script))) return {};
-    const int frames = (script.lengthMs * kLessonFramesPerSecond + 999) / 1000;
-    return encoder::MovieJob{kLessonFrameSize, kLessonFramesPerSecond, frames,
-                             [script, group](int i) {
-                                 return movies::drawLessonFrame(script, group, i * 1000 / kLessonFramesPerSecond,
-                                                                kLessonFrameSize);
+    const int fps = entry.kind == movies::MovieKind::Idle ? kIdleFramesPerSecond : kLessonFramesPerSecond;
+    const int frames = (script.lengthMs * fps + 999) / 1000;
+    return encoder::MovieJob{kLessonFrameSize, fps, frames,
+                             [script, group, fps](int i) {
+                                 return movies::drawLessonFrame(script, group, i * 1000 / fps, kLessonFrameSize);
                              },
                              wav, 0, {}};
 }

@@ -63,6 +63,19 @@ movies::PinyinLesson singleFinal() {
     return lesson;
 }
 
+// How many pixels of two pictures of one size differ by more than a rounding step in some colour.
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            count += std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8 ||
+                     std::abs(qBlue(p) - qBlue(q)) > 8;
+        }
+    return count;
+}
+
 }  // namespace
 
 TEST(PinyinLessonTable, HasOneLessonForEveryMenuItemAndTheIdleInvitation) {
@@ -190,13 +203,34 @@ TEST(LessonScript, StaysBetweenEightAndFifteenSecondsForQuickAndSlowSpeech) {
         }
 }
 
-TEST(IdleScript, ShowsTheInvitationAllAlongAndSaysItOnce) {
+TEST(IdleScript, SaysTheInvitationOnceAtItsStartAndStaysQuietForALongLoop) {
     const movies::ShownAndSaid invitation{QStringLiteral("请从上面的菜单里选一个拼音"), QStringLiteral("qing3 cong2")};
     const LessonScript script = movies::idleScript(invitation, syllables(500));
     EXPECT_EQ(script.lengthMs, movies::kIdleMovieMs);
-    ASSERT_EQ(stepsOf(script, LessonStage::Invitation).size(), 1u);
-    EXPECT_EQ(stepsOf(script, LessonStage::Invitation)[0]->said, invitation.said);
-    for (const LessonStep& step : script.steps) EXPECT_EQ(step.headline, invitation.shown);
+    EXPECT_GE(script.lengthMs, 60000);
+    const auto said = stepsOf(script, LessonStage::Invitation);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0]->said, invitation.said);
+    EXPECT_LT(said[0]->speechStartMs, 1000);
+    for (const LessonStep& step : script.steps) {
+        EXPECT_EQ(step.headline, invitation.shown);
+        if (step.stage != LessonStage::Invitation) {
+            EXPECT_EQ(step.speechStartMs, step.speechEndMs);
+        }
+    }
+    EXPECT_EQ(script.stepAt(script.lengthMs - 1).stage, LessonStage::Rest);
+    EXPECT_GE(script.lengthMs - said[0]->speechEndMs, 50000);
+}
+
+TEST(IdleFrames, KeepMovingThroughTheQuietRestAndLoopWithoutAJump) {
+    const movies::ShownAndSaid invitation{QStringLiteral("请从上面的菜单里选一个拼音"), QStringLiteral("qing3 cong2")};
+    const LessonScript script = movies::idleScript(invitation, syllables(500));
+    const QSize size(160, 120);
+    const auto frameAt = [&](int ms) { return movies::drawLessonFrame(script, QString(), ms, size); };
+    // Sub-pixel rounding of the positions after whole turns may touch a few edge pixels, no more.
+    EXPECT_LE(differingPixels(frameAt(0), frameAt(script.lengthMs)), 10);
+    const QImage middle = frameAt(30000);
+    for (int ms : {20000, 30500, 40000, 59000}) EXPECT_GT(differingPixels(middle, frameAt(ms)), 200) << ms;
 }
 
 TEST(LessonSound, PutsEachSayingAtItsStepAndSilenceBetween) {

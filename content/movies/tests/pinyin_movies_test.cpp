@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTextStream>
 #include <cmath>
@@ -183,7 +184,7 @@ TEST(PinyinMovies, WhatIsShownWhileTheItemIsSaidNamesTheItemAndTheReadingSyllabl
     }
 }
 
-TEST(IdleMovie, ExistsAndSpeaksItsInvitation) {
+TEST(IdleMovie, SpeaksItsInvitationOnceAtItsStartThenStaysQuietForAMinute) {
     const QString movie = QDir(movieFolder()).filePath(QStringLiteral("mv/1.mv"));
     ASSERT_TRUE(QFile::exists(movie));
     const std::vector<ScriptLine> script = readScript(QStringLiteral("1"));
@@ -192,4 +193,25 @@ TEST(IdleMovie, ExistsAndSpeaksItsInvitation) {
     EXPECT_EQ(voicedInStage(script, voiced, QStringLiteral("invitation")), 1);
     for (const ScriptLine& line : script) EXPECT_EQ(line.headline, QStringLiteral("请从上面的菜单里选一个拼音"));
     EXPECT_GT(voiced.back().endMs - voiced.front().startMs, 2000);
+    EXPECT_LT(voiced.back().endMs, 8000);
+    EXPECT_NEAR(durationSeconds(movie), 60.0, 0.5);
+}
+
+TEST(IdleMovie, IsAnimatedInItsQuietPartAndSmall) {
+    const QString movie = QDir(movieFolder()).filePath(QStringLiteral("mv/1.mv"));
+    EXPECT_LT(QFileInfo(movie).size(), 2 * 1024 * 1024);
+    const auto frameAt = [&](const QString& seconds) {
+        return run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"), seconds,
+                                              QStringLiteral("-i"), movie, QStringLiteral("-frames:v"), QStringLiteral("1"),
+                                              QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                                              QStringLiteral("gray"), QStringLiteral("-")});
+    };
+    const QByteArray early = frameAt(QStringLiteral("20"));
+    const QByteArray late = frameAt(QStringLiteral("45"));
+    ASSERT_FALSE(early.isEmpty());
+    ASSERT_EQ(early.size(), late.size());
+    int differing = 0;
+    for (qsizetype i = 0; i < early.size(); ++i)
+        differing += std::abs(int(quint8(early[i])) - int(quint8(late[i]))) > 24;
+    EXPECT_GT(differing, early.size() / 200);
 }
