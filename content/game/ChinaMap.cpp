@@ -1,7 +1,7 @@
 #include "ChinaMap.h"
 
-#include <QFile>
-#include <QTextStream>
+#include "TextTable.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,19 +37,11 @@ QString pointsText(const QPolygonF& polygon) {
 }  // namespace
 
 bool readChinaMap(const QString& path, ChinaMap& map, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        error = QStringLiteral("cannot read %1").arg(path);
-        return false;
-    }
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    int lineNumber = 0;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        ++lineNumber;
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
+    std::vector<content::TableLine> lines;
+    if (!content::readTableLines(path, lines, error)) return false;
+    for (const content::TableLine& row : lines) {
+        const int lineNumber = row.number;
+        const QStringList& fields = row.fields;
         bool ok = false;
         if (fields[0] == QLatin1String("land") && fields.size() == 3) {
             QPainterPath land;

@@ -1,7 +1,6 @@
 #include "PinyinLessonTable.h"
 
-#include <QFile>
-#include <QTextStream>
+#include "TextTable.h"
 
 namespace movies {
 
@@ -50,20 +49,12 @@ const PinyinLesson* PinyinLessonTable::find(const QString& item) const {
 }
 
 bool readPinyinLessonTable(const QString& path, PinyinLessonTable& table, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        error = QStringLiteral("cannot read %1").arg(path);
-        return false;
-    }
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
+    std::vector<content::TableLine> lines;
+    if (!content::readTableLines(path, lines, error)) return false;
     bool haveInvitation = false;
-    int lineNumber = 0;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        ++lineNumber;
-        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-        const QStringList fields = line.split(QLatin1Char('\t'));
+    for (const content::TableLine& row : lines) {
+        const int lineNumber = row.number;
+        const QStringList& fields = row.fields;
         if (fields[0] == QLatin1String("idle")) {
             if (fields.size() != 2 || !parsePair(fields[1], table.invitation)) {
                 error = QStringLiteral("%1:%2: expected idle and shown=said separated by a tab").arg(path).arg(lineNumber);

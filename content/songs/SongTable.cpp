@@ -1,7 +1,6 @@
 #include "SongTable.h"
 
-#include <QFile>
-#include <QTextStream>
+#include "TextTable.h"
 
 namespace songs {
 
@@ -67,23 +66,15 @@ int midiOfPitch(const QString& pitch) {
 }
 
 bool readSongTable(const QString& path, SongTable& table, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        error = QStringLiteral("cannot read %1").arg(path);
-        return false;
-    }
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    int lineNumber = 0;
-    const auto fail = [&](const QString& problem) {
-        error = QStringLiteral("%1:%2: %3").arg(path).arg(lineNumber).arg(problem);
-        return false;
-    };
-    while (!in.atEnd()) {
-        const QString text = in.readLine();
-        ++lineNumber;
-        if (text.trimmed().isEmpty() || text.startsWith(QLatin1Char('#'))) continue;
-        const QStringList fields = text.split(QLatin1Char('\t'));
+    std::vector<content::TableLine> lines;
+    if (!content::readTableLines(path, lines, error)) return false;
+    for (const content::TableLine& row : lines) {
+        const int lineNumber = row.number;
+        const QStringList& fields = row.fields;
+        const auto fail = [&](const QString& problem) {
+            error = QStringLiteral("%1:%2: %3").arg(path).arg(lineNumber).arg(problem);
+            return false;
+        };
         const QString& kind = fields[0];
         if (kind == QLatin1String("song") && fields.size() == 5) {
             Song song;

@@ -1,9 +1,9 @@
 #include "ChinaMap.h"
 #include "JigsawGame.h"
 #include "JigsawPuzzle.h"
+#include "TableFileForTest.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,11 +89,7 @@ TEST(ChinaMap, MalformedLinesAreRefusedWithTheirLineNumber) {
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
-        const QString path = dir.filePath(QStringLiteral("map.txt"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c[0]);
-        file.close();
+        const QString path = content::writeTableFile(dir, QStringLiteral("map.txt"), c[0]);
         game::ChinaMap map;
         QString error;
         EXPECT_FALSE(game::readChinaMap(path, map, error));

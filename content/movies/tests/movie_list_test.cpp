@@ -1,8 +1,7 @@
 #include "MovieList.h"
 #include "PinyinItems.h"
+#include "TableFileForTest.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -53,11 +52,7 @@ TEST(MovieList, MalformedLinesAreRejectedWithTheirLineNumber) {
     for (const Case& c : {Case{"# comment\nmv\ta\tpinyin\nmv\tb\tsong\n", ":3:"},
                           Case{"mv\t1\tidle\nmv\tc\tc1\t声母\tpinyin\n", ":2:"}, Case{"\nmv\t\tpinyin\n", ":2:"}}) {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("list.txt"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.text);
-        file.close();
+        const QString path = content::writeTableFile(dir, QStringLiteral("list.txt"), c.text);
         std::vector<MovieEntry> entries;
         QString error;
         EXPECT_FALSE(movies::readMovieList(path, entries, error)) << c.text;

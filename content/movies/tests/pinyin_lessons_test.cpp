@@ -5,11 +5,10 @@
 #include "PinyinItems.h"
 #include "PinyinLessonTable.h"
 #include "PinyinPictures.h"
+#include "TableFileForTest.h"
 #include "ToneSpeaker.h"
 
-#include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -133,11 +132,7 @@ TEST(PinyinLessonTable, MalformedLinesAreNamedByTheirNumber) {
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
-        const QString path = dir.filePath(QStringLiteral("table.txt"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.text);
-        file.close();
+        const QString path = content::writeTableFile(dir, QStringLiteral("table.txt"), c.text);
         movies::PinyinLessonTable table;
         QString error;
         EXPECT_FALSE(movies::readPinyinLessonTable(path, table, error)) << c.text;

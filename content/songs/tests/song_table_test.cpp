@@ -2,10 +2,9 @@
 #include "PinyinItems.h"
 #include "SongTable.h"
 #include "SongTiming.h"
+#include "TableFileForTest.h"
 #include "UserDataFolder.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -66,11 +65,7 @@ TEST(SongTable, MalformedTablesAreRefusedWithTheLineAtFault) {
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
-        const QString path = dir.filePath(QStringLiteral("table.txt"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.text);
-        file.close();
+        const QString path = content::writeTableFile(dir, QStringLiteral("table.txt"), c.text);
         songs::SongTable table;
         QString error;
         EXPECT_FALSE(songs::readSongTable(path, table, error)) << c.text;
