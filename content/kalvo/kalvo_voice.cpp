@@ -19,7 +19,12 @@ int main(int argc, char** argv) {
     if (problem.empty()) {
         try {
             speech::EspeakSpeaker speaker;
-            speech::SpanFitter fitter(speaker);
+            // Clips follow each other in one sentence, so they are made as loud as each other to the ear rather
+            // than to the same peak: a phrase with soft syllables would otherwise sound 6 dB and more below a digit.
+            speech::FitSettings settings;
+            settings.activeLevel = 0.14f;
+            settings.peak = 0.95f;
+            speech::SpanFitter fitter(speaker, settings);
             problem = speech::writeWave(speech::renderCues(cues, kalvo::voiceFileMs, fitter), argv[1]);
         } catch (const std::exception& e) {
             problem = e.what();

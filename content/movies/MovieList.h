@@ -5,15 +5,12 @@
 
 namespace movies {
 
-enum class MovieKind { Idle, Pinyin, Song, Game };
+enum class MovieKind { Idle, Pinyin };
 
-// One default movie: written to <folder>/<name>.mv, showing the name and the caption, saying the spoken
-// pinyin (tone numbers) when there is one.
+// One default movie, written to <folder>/<name>.mv; what it shows and says comes from the pinyin lesson table.
 struct MovieEntry {
     QString folder;
     QString name;
-    QString spoken;
-    QString caption;
     MovieKind kind = MovieKind::Pinyin;
 };
 

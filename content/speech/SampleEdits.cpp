@@ -35,6 +35,32 @@ void normalisePeak(std::vector<float>& samples, float peak) {
         s *= gain;
 }
 
+void normaliseActiveLevel(std::vector<float>& samples, float level, float peakLimit, std::size_t frameSamples) {
+    std::vector<double> frames;
+    for (std::size_t at = 0; frameSamples > 0 && at + frameSamples <= samples.size(); at += frameSamples) {
+        double sum = 0.0;
+        for (std::size_t i = at; i < at + frameSamples; ++i)
+            sum += static_cast<double>(samples[i]) * samples[i];
+        frames.push_back(sum / static_cast<double>(frameSamples));
+    }
+    const double loudest = frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end());
+    const float peak = peakOf(samples);
+    if (loudest <= 0.0 || peak <= 0.0f)
+        return;
+    // Frame powers 30 dB below the loudest are a thousandth of it.
+    double sum = 0.0;
+    int sounding = 0;
+    for (const double power : frames)
+        if (power >= loudest / 1000.0) {
+            sum += power;
+            ++sounding;
+        }
+    const double active = std::sqrt(sum / sounding);
+    const float gain = static_cast<float>(std::min(level / active, static_cast<double>(peakLimit / peak)));
+    for (float& s : samples)
+        s *= gain;
+}
+
 void fadeEdges(std::vector<float>& samples, std::size_t fadeInSamples, std::size_t fadeOutSamples) {
     const std::size_t n = samples.size();
     fadeInSamples = std::min(fadeInSamples, n);

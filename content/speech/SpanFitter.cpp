@@ -50,7 +50,10 @@ FittedClip SpanFitter::fit(const Phrase& phrase, Voice voice, std::size_t spanSa
         fadeEdges(word, 0, samplesOf(settings_.cutFadeMs));
         result.cut = true;
     }
-    normalisePeak(word, settings_.peak);
+    if (settings_.activeLevel > 0.0f)
+        normaliseActiveLevel(word, settings_.activeLevel, settings_.peak, samplesOf(10));
+    else
+        normalisePeak(word, settings_.peak);
     fadeEdges(word, samplesOf(settings_.edgeFadeMs), samplesOf(settings_.edgeFadeMs));
     std::copy(word.begin(), word.end(), result.samples.begin() + static_cast<std::ptrdiff_t>(lead));
     return result;

@@ -15,6 +15,8 @@ struct FitSettings {
     int leadMs = 12;               // silence at the start of the span before the word begins
     int tailMs = 12;               // silence kept at the end of the span
     float peak = 0.8f;             // every word is scaled to this peak
+    float activeLevel = 0.0f;      // when above zero, every word is scaled to this active level instead
+                                   // (normaliseActiveLevel), its peak at most `peak`
     float silenceThreshold = 0.02f;  // relative to the peak: what counts as the engine's silence around a word
     int paddingMs = 4;             // kept of that silence on either side of the word
     int edgeFadeMs = 3;            // ramps at both ends so that no word starts or stops with a click

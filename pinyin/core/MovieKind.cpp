@@ -1,5 +1,7 @@
 #include "MovieKind.h"
 
+#include "JigsawGame.h"
+
 #include <QFile>
 
 namespace pinyin {
@@ -7,13 +9,14 @@ namespace pinyin {
 MovieKind movieKindOf(const QByteArray& firstBytes) {
     const QByteArray signature = firstBytes.left(3);
     if (signature == "FWS" || signature == "CWS" || signature == "ZWS") return MovieKind::Flash;
+    if (firstBytes.startsWith(kJigsawSignature)) return MovieKind::Game;
     return MovieKind::Video;
 }
 
 MovieKind movieKindOfFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return MovieKind::Missing;
-    return movieKindOf(file.read(3));
+    return movieKindOf(file.read(sizeof kJigsawSignature - 1));
 }
 
 }  // namespace pinyin

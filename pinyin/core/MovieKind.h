@@ -5,10 +5,10 @@
 
 namespace pinyin {
 
-enum class MovieKind { Missing, Flash, Video };
+enum class MovieKind { Missing, Flash, Video, Game };
 
-// Flash movies start with "FWS", "CWS" or "ZWS" (plain, zlib and LZMA compressed); anything else is treated as
-// a video file.
+// Flash movies start with "FWS", "CWS" or "ZWS" (plain, zlib and LZMA compressed), jigsaw games with
+// "PIMBRA-JIGSAW" (JigsawGame.h); anything else is treated as a video file.
 MovieKind movieKindOf(const QByteArray& firstBytes);
 // The kind of the file at path; Missing when it cannot be read.
 MovieKind movieKindOfFile(const QString& path);

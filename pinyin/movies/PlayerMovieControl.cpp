@@ -2,6 +2,7 @@
 
 #include "FlashModule.h"
 #include "FlashMovieView.h"
+#include "JigsawView.h"
 #include "VideoMovieView.h"
 
 #include <QStackedWidget>
@@ -16,8 +17,10 @@ PlayerMovieControl::PlayerMovieControl(const QString& rufflePage, const QString&
     stack_->setContextMenuPolicy(Qt::NoContextMenu);
     empty_ = new QWidget(stack_);
     video_ = new VideoMovieView(soundOutputs_, stack_);
+    jigsaw_ = new JigsawView(std::make_unique<EffectWaveSound>(soundOutputs_), stack_);
     stack_->addWidget(empty_);
     stack_->addWidget(video_);
+    stack_->addWidget(jigsaw_);
     stack_->setCurrentWidget(empty_);
 }
 
@@ -34,7 +37,9 @@ void PlayerMovieControl::setMovie(const QString& path) {
     if (!stack_) return;
     MovieKind kind = movieKindOfFile(path);
     if (kind == MovieKind::Flash && !ensureSwf()) kind = MovieKind::Missing;
+    if (kind == MovieKind::Game && !jigsaw_->play(path)) kind = MovieKind::Missing;
     if (kind != MovieKind::Video) video_->unload();
+    if (kind != MovieKind::Game) jigsaw_->unload();
     if (kind != MovieKind::Flash && swf_) swf_->unload();
     switch (kind) {
     case MovieKind::Missing:
@@ -47,6 +52,9 @@ void PlayerMovieControl::setMovie(const QString& path) {
     case MovieKind::Flash:
         stack_->setCurrentWidget(swf_);
         swf_->play(path);
+        break;
+    case MovieKind::Game:
+        stack_->setCurrentWidget(jigsaw_);
         break;
     }
     showing_ = kind;
@@ -66,6 +74,7 @@ void PlayerMovieControl::setMenu(bool shown) {
 void PlayerMovieControl::unload() {
     if (!stack_) return;
     video_->unload();
+    jigsaw_->unload();
     if (swf_) swf_->unload();
     stack_->setCurrentWidget(empty_);
     showing_ = MovieKind::Missing;

@@ -12,10 +12,11 @@ class QStackedWidget;
 namespace pinyin {
 
 class FlashMovieView;
+class JigsawView;
 class VideoMovieView;
 
 // The real movie control: each file goes to the player its first bytes call for, Flash movies to Ruffle in a
-// web view, everything else to the video player. The web engine is only loaded, from the Flash module, with the
+// web view, jigsaw games to the jigsaw view, everything else to the video player. The web engine is only loaded, from the Flash module, with the
 // first Flash movie; without the module Flash movies leave the area empty.
 class PlayerMovieControl : public MovieControl {
 public:
@@ -33,6 +34,7 @@ public:
     // Which player shows the current movie; Missing when nothing is shown.
     MovieKind showing() const { return showing_; }
     VideoMovieView* videoView() const { return video_; }
+    JigsawView* jigsawView() const { return jigsaw_; }
     // Null until the first Flash movie, and when the Flash module could not be loaded.
     FlashMovieView* swfView() const { return swf_; }
 
@@ -45,6 +47,7 @@ private:
     QPointer<QStackedWidget> stack_;
     QWidget* empty_ = nullptr;
     VideoMovieView* video_ = nullptr;
+    JigsawView* jigsaw_ = nullptr;
     FlashMovieView* swf_ = nullptr;
     MovieKind showing_ = MovieKind::Missing;
     bool menuShown_ = true;

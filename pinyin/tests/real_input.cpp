@@ -36,6 +36,20 @@ void clickAt(QPoint global) {
     QCoreApplication::processEvents();
 }
 
+void dragFromTo(QPoint from, QPoint to) {
+    QWindow* window = windowAt(from);
+    if (!window) return;
+    constexpr int kSteps = 12;
+    const auto send = [&](QPoint global, Qt::MouseButtons buttons, QEvent::Type type) {
+        QWindowSystemInterface::handleMouseEvent(window, window->mapFromGlobal(QPointF(global)), QPointF(global),
+                                                 buttons, Qt::LeftButton, type);
+        QCoreApplication::processEvents();
+    };
+    send(from, Qt::LeftButton, QEvent::MouseButtonPress);
+    for (int i = 1; i <= kSteps; ++i) send(from + (to - from) * i / kSteps, Qt::LeftButton, QEvent::MouseMove);
+    send(to, Qt::NoButton, QEvent::MouseButtonRelease);
+}
+
 void pressKey(Qt::Key key, const QString& text) {
     // The offscreen platform forgets the focus window when a popup menu closes; a window system gives the keyboard
     // back to the active window then.

@@ -15,6 +15,8 @@ namespace pinyin::testing {
 // focus. Qt routes them on from there as it routes real input: to the widget under the pointer or the focus
 // widget, held back from windows behind a modal one.
 void clickAt(QPoint global);
+// Presses the left button at from, moves the pointer to `to` in small steps with the button held, and lets go.
+void dragFromTo(QPoint from, QPoint to);
 void pressKey(Qt::Key key, const QString& text = {});
 
 // The middle of a widget on the screen.

@@ -1,10 +1,7 @@
-#include "Jingle.h"
-#include "MovieFrames.h"
 #include "MovieList.h"
 #include "PinyinItems.h"
+#include "TableFileForTest.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -22,59 +19,48 @@ std::vector<MovieEntry> shippedList() {
 
 }  // namespace
 
-TEST(MovieList, HasTheIdleMovieAndOneMovieForEveryMenuItem) {
+// The songs and the game have builders of their own (content/songs, content/game).
+TEST(MovieList, HasTheIdleMovieAndOneMovieForEveryPinyinItem) {
     std::set<QString> listed;
     for (const MovieEntry& entry : shippedList()) listed.insert(entry.folder + QLatin1Char('/') + entry.name);
 
     std::set<QString> wanted{QStringLiteral("mv/1")};
     for (const auto& menu : pinyin::pinyinMenus())
         for (const QString& item : menu.items) wanted.insert(QStringLiteral("mv/") + item);
-    for (const auto& song : pinyin::songItems()) wanted.insert(QStringLiteral("song/") + song.name);
 
     EXPECT_EQ(listed, wanted);
-    EXPECT_EQ(listed.size(), 78u);
+    EXPECT_EQ(listed.size(), 61u);
 }
 
-TEST(MovieList, EveryPinyinItemIsSpokenAndTheGameIsMarked) {
+TEST(MovieList, PinyinItemsAreMarkedAsPinyinAndTheStartMovieAsIdle) {
+    std::set<QString> items;
+    for (const auto& menu : pinyin::pinyinMenus())
+        for (const QString& item : menu.items) items.insert(item);
     for (const MovieEntry& entry : shippedList()) {
-        if (entry.kind == MovieKind::Pinyin) {
-            EXPECT_FALSE(entry.spoken.isEmpty()) << entry.name.toStdString();
-        }
-        EXPECT_EQ(entry.kind == MovieKind::Game, entry.name == QStringLiteral("中国地图拼图"));
+        EXPECT_EQ(entry.kind == MovieKind::Pinyin, entry.folder == QStringLiteral("mv") && items.count(entry.name))
+            << entry.name.toStdString();
+        EXPECT_EQ(entry.kind == MovieKind::Idle, entry.name == QStringLiteral("1")) << entry.name.toStdString();
     }
 }
 
 TEST(MovieList, MalformedLinesAreRejectedWithTheirLineNumber) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("list.txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("# comment\nmv\ta\ta1\tcap\tpinyin\nmv\tb\tonly three\n");
-    file.close();
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    // An unknown kind, a line in the old five-column form, a missing name.
+    for (const Case& c : {Case{"# comment\nmv\ta\tpinyin\nmv\tb\tsong\n", ":3:"},
+                          Case{"mv\t1\tidle\nmv\tc\tc1\t声母\tpinyin\n", ":2:"}, Case{"\nmv\t\tpinyin\n", ":2:"}}) {
+        QTemporaryDir dir;
+        const QString path = content::writeTableFile(dir, QStringLiteral("list.txt"), c.text);
+        std::vector<MovieEntry> entries;
+        QString error;
+        EXPECT_FALSE(movies::readMovieList(path, entries, error)) << c.text;
+        EXPECT_TRUE(error.endsWith(QString::fromUtf8(c.where) +
+                                   QStringLiteral(" expected folder, name and kind separated by tabs")))
+            << error.toStdString();
+    }
     std::vector<MovieEntry> entries;
     QString error;
-    EXPECT_FALSE(movies::readMovieList(path, entries, error));
-    EXPECT_TRUE(error.endsWith(QStringLiteral(":3: expected folder, name, spoken, caption and kind separated by tabs")))
-        << error.toStdString();
-    EXPECT_FALSE(movies::readMovieList(dir.filePath(QStringLiteral("missing.txt")), entries, error));
-}
-
-TEST(MovieFrames, AnimationComesBackToItsFirstFrameAndMoves) {
-    const MovieEntry entry{QStringLiteral("mv"), QStringLiteral("üe"), QStringLiteral("yue1"), QStringLiteral("复韵母"),
-                           MovieKind::Pinyin};
-    const QSize size(160, 90);
-    const QImage first = movies::drawMovieFrame(entry, 0, 24, size);
-    EXPECT_EQ(first, movies::drawMovieFrame(entry, 24, 24, size));
-    EXPECT_NE(first, movies::drawMovieFrame(entry, 6, 24, size));
-    EXPECT_EQ(first.size(), size);
-}
-
-TEST(Jingle, IsAWaveFileOfTheAskedLengthAndTheSameForTheSameName) {
-    const QByteArray wav = movies::jingleWav(QStringLiteral("小星星"), 2.0);
-    ASSERT_GE(wav.size(), 44);
-    EXPECT_EQ(wav.left(4), QByteArray("RIFF"));
-    EXPECT_EQ(wav.mid(8, 4), QByteArray("WAVE"));
-    EXPECT_EQ(wav.size(), 44 + 2 * 44100);
-    EXPECT_EQ(wav, movies::jingleWav(QStringLiteral("小星星"), 2.0));
-    EXPECT_NE(wav, movies::jingleWav(QStringLiteral("小燕子"), 2.0));
+    EXPECT_FALSE(movies::readMovieList(QStringLiteral("/nonexistent/movies.txt"), entries, error));
 }

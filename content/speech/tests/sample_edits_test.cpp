@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using speech::fadeEdges;
+using speech::normaliseActiveLevel;
 using speech::normalisePeak;
 using speech::peakOf;
 using speech::trimSilence;
@@ -29,6 +30,26 @@ TEST(NormalisePeak, ScalesTheLoudestSampleToThePeak) {
     std::vector<float> silence(4, 0.0f);
     normalisePeak(silence, 0.8f);
     EXPECT_EQ(silence, std::vector<float>(4, 0.0f));
+}
+
+// Frames of 4 samples: two sounding frames at 0.1 and 0.2, a pause between them far below, and silence.
+TEST(NormaliseActiveLevel, ScalesTheSoundingFramesToTheLevelLeavingOutPauses) {
+    std::vector<float> samples{0.1f, -0.1f, 0.1f, -0.1f, 0.0001f, 0, 0, 0, 0.2f, -0.2f, 0.2f, -0.2f, 0, 0, 0, 0};
+    normaliseActiveLevel(samples, 0.3f, 1.0f, 4);
+    // Active level before: sqrt((0.01 + 0.04) / 2) = 0.158; gain 0.3 / 0.158 = 1.897.
+    EXPECT_NEAR(samples[0], 0.1897f, 1e-4);
+    EXPECT_NEAR(samples[8], 0.3795f, 1e-4);
+    EXPECT_EQ(samples[12], 0.0f);
+}
+
+TEST(NormaliseActiveLevel, StopsAtThePeakLimitAndLeavesSilenceAlone) {
+    std::vector<float> samples{0.1f, -0.1f, 0.1f, -0.1f, 0.5f, 0, 0, 0};
+    normaliseActiveLevel(samples, 0.5f, 0.8f, 4);
+    EXPECT_FLOAT_EQ(peakOf(samples), 0.8f);
+
+    std::vector<float> silence(8, 0.0f);
+    normaliseActiveLevel(silence, 0.5f, 0.8f, 4);
+    EXPECT_EQ(silence, std::vector<float>(8, 0.0f));
 }
 
 TEST(FadeEdges, RampsFromAndToSilence) {

@@ -89,3 +89,28 @@ TEST(SpanFitter, NothingSpokenGivesASilentSpan) {
     EXPECT_EQ(fitted.samples.size(), samplesOf(300));
     EXPECT_TRUE(silent(fitted.samples, 0, fitted.samples.size()));
 }
+
+// A steady tone's active level is its RMS, its peak √2 times that: asked for an RMS of 0.3 with a peak of at most
+// 0.95, the tone gets that RMS; asked for 0.8, it stops at the peak.
+TEST(SpanFitter, WithAnActiveLevelWordsAreScaledToItUpToThePeak) {
+    for (const float level : {0.3f, 0.8f}) {
+        ToneSpeaker speaker(rate);
+        FitSettings settings;
+        settings.activeLevel = level;
+        settings.peak = 0.95f;
+        SpanFitter fitter(speaker, settings);
+        const auto fitted = fitter.fit({"", "ba1"}, Voice::female, samplesOf(800));
+        const float peak = speech::peakOf(fitted.samples);
+        if (level * std::sqrt(2.0f) < 0.95f) {
+            double sum = 0;
+            std::size_t loud = 0;
+            // The middle of the tone, clear of its fades.
+            const auto first = std::find_if(fitted.samples.begin(), fitted.samples.end(), [](float s) { return s != 0.0f; });
+            for (auto it = first + static_cast<std::ptrdiff_t>(samplesOf(20)); it < first + static_cast<std::ptrdiff_t>(samplesOf(120)); ++it, ++loud)
+                sum += static_cast<double>(*it) * *it;
+            EXPECT_NEAR(std::sqrt(sum / static_cast<double>(loud)), level, 0.02);
+        } else {
+            EXPECT_NEAR(peak, 0.95f, 1e-4);
+        }
+    }
+}

@@ -75,13 +75,15 @@ TEST(VolumeSteps, StepIsTheFlooredTenthOfTheRange) {
     for (const Case& c : cases) EXPECT_EQ(volumeStep(c.level, c.max), c.step) << c.level << " / " << c.max;
 }
 
-TEST(MovieKind, FirstBytesTellFlashFromVideo) {
+TEST(MovieKind, FirstBytesTellFlashAndGamesFromVideo) {
     EXPECT_EQ(movieKindOf("FWS\x0a"), MovieKind::Flash);
     EXPECT_EQ(movieKindOf("CWS\x0a"), MovieKind::Flash);
     EXPECT_EQ(movieKindOf("ZWS\x0d"), MovieKind::Flash);
     EXPECT_EQ(movieKindOf("\x1a\x45\xdf\xa3"), MovieKind::Video);
     EXPECT_EQ(movieKindOf("FW"), MovieKind::Video);
     EXPECT_EQ(movieKindOf(""), MovieKind::Video);
+    EXPECT_EQ(movieKindOf("PIMBRA-JIGSAW 1\n"), MovieKind::Game);
+    EXPECT_EQ(movieKindOf("PIMBRA-JIGSA"), MovieKind::Video);
     EXPECT_EQ(movieKindOfFile(QStringLiteral("/nonexistent/pimbra/1.mv")), MovieKind::Missing);
 }
 

@@ -1,5 +1,6 @@
 #include "PlayerMovieControl.h"
 #include "FlashMovieView.h"
+#include "JigsawView.h"
 #include "ScriptedSoundOutputs.h"
 #include "VideoMovieView.h"
 #include "test_movies.h"
@@ -105,6 +106,26 @@ TEST_F(MoviePlayerTest, MissingFileShowsNothing) {
     EXPECT_EQ(control.showing(), MovieKind::Missing);
     QTest::qWait(0);
     EXPECT_TRUE(near(colourOnScreen(window), Qt::black));
+}
+
+TEST_F(MoviePlayerTest, AJigsawGameIsPlayedInTheJigsawViewAndEndsWithTheNextMovie) {
+    const QByteArray game = "PIMBRA-JIGSAW 1\nboard\t100\t100\npiece\ta\t#ff0000\t50,0\t0,0 40,0 40,40\n";
+    control.setMovie(writeFile(QStringLiteral("game.mv"), game));
+    EXPECT_EQ(control.showing(), MovieKind::Game);
+    ASSERT_NE(control.jigsawView()->puzzle(), nullptr);
+    EXPECT_TRUE(control.jigsawView()->isVisible());
+    EXPECT_EQ(control.videoView()->player()->source(), QUrl());
+
+    const QString video = dir.filePath(QStringLiteral("red.mv"));
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(video, QColor(220, 30, 30)));
+    control.setMovie(video);
+    EXPECT_EQ(control.showing(), MovieKind::Video);
+    EXPECT_EQ(control.jigsawView()->puzzle(), nullptr);
+    EXPECT_FALSE(control.jigsawView()->isVisible());
+
+    // A file that only looks like a game shows nothing.
+    control.setMovie(writeFile(QStringLiteral("half.mv"), "PIMBRA-JIGSAW 1\n"));
+    EXPECT_EQ(control.showing(), MovieKind::Missing);
 }
 
 TEST_F(MoviePlayerTest, WithoutTheFlashModuleAFlashMovieLeavesTheAreaEmpty) {
