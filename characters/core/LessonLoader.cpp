@@ -169,8 +169,41 @@ void LessonLoader::fillWordlist(const QString& wenzi, QStringList& notices) {
         entry.RECbegin = static_cast<std::int32_t>(begin);
         entry.RECend = int32Of(found->end, table, "RECend");
         entry.pinyin = found->pinyin;
-        fixreading(lessonid_, entry);
+        if (!fixreading(lessonid_, entry)) applyOwnReading(entry);
     }
+}
+
+void LessonLoader::buildOwnReadingIndex() {
+    if (ownReadingOf_) return;
+    const QString table = QStringLiteral("duoyin");
+    QHash<QPair<std::int32_t, QString>, RecordedWord> index;
+    if (learndb_->hasTable(table.toStdString())) {
+        auto set = openTable(*learndb_, table);
+        requireFields(*set, table, {"ID", "word", "RECbegin", "RECend", "pinyin"});
+        for (set->moveFirst(); !set->eof(); set->moveNext()) {
+            // A row without a usable lesson number belongs to no lesson.
+            const auto id = set->field("ID").int32();
+            if (!id) continue;
+            const QPair<std::int32_t, QString> key{*id, qs(set->text("word"))};
+            if (!index.contains(key))
+                index.insert(key, RecordedWord{set->field("RECbegin"), set->field("RECend"), qs(set->text("pinyin"))});
+        }
+    }
+    ownReadingOf_ = std::move(index);
+}
+
+// The database's own reading of a character in this lesson, for characters the built-in table leaves alone.
+// Its clip is used as stored, like the built-in table's.
+void LessonLoader::applyOwnReading(WordClip& entry) {
+    buildOwnReadingIndex();
+    const auto found = ownReadingOf_->constFind({lessonid_, entry.word});
+    if (found == ownReadingOf_->constEnd()) return;
+    const QString table = QStringLiteral("duoyin");
+    const std::int32_t begin = int32Of(found->begin, table, "RECbegin");
+    const std::int32_t end = int32Of(found->end, table, "RECend");
+    entry.RECbegin = begin;
+    entry.RECend = end;
+    entry.pinyin = found->pinyin;
 }
 
 void LessonLoader::loadRows() {

@@ -4,6 +4,7 @@
 #include "WordClip.h"
 
 #include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -74,6 +75,8 @@ private:
     KewenRecord readLesson(const QString& name) const;
     void fillWordlist(const QString& wenzi, QStringList& notices);
     void buildRecordIndex();
+    void buildOwnReadingIndex();
+    void applyOwnReading(WordClip& entry);
     void loadRows();
 
     std::unique_ptr<lessons::Database> learndb_;
@@ -81,6 +84,9 @@ private:
     std::unique_ptr<lessons::RecordSet> recnumset_;
     // First "recnum" record of every character, built once per database open.
     std::optional<QHash<QString, RecordedWord>> recordOf_;
+    // First "duoyin" row of every lesson and character (the database's own per-lesson readings, an optional
+    // table), built once per database open; empty when the database has no such table.
+    std::optional<QHash<QPair<std::int32_t, QString>, RecordedWord>> ownReadingOf_;
 
     ClipList wordlist_;
     std::array<ClipList, 5> rowlists_;

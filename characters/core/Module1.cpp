@@ -6,14 +6,6 @@ namespace vorda {
 
 namespace {
 
-bool endsRow(const QString& ch) {
-    static const std::array<QString, 5> marks = {QStringLiteral("，"), QStringLiteral(","), QStringLiteral(";"),
-                                                 QStringLiteral("；"), QStringLiteral("。")};
-    for (const auto& m : marks)
-        if (ch == m) return true;
-    return false;
-}
-
 // A run of ASCII digits counts as a number; that is all a lesson title or text ever begins with.
 bool isNumericText(const QString& text) {
     if (text.isEmpty()) return false;
@@ -23,6 +15,14 @@ bool isNumericText(const QString& text) {
 }
 
 }  // namespace
+
+bool endsRow(const QString& ch) {
+    static const std::array<QString, 5> marks = {QStringLiteral("，"), QStringLiteral(","), QStringLiteral(";"),
+                                                 QStringLiteral("；"), QStringLiteral("。")};
+    for (const auto& m : marks)
+        if (ch == m) return true;
+    return false;
+}
 
 qsizetype characterWidth(const QString& text, qsizetype at) {
     return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
@@ -84,13 +84,16 @@ const std::vector<ReadingRow>& readingTable() {
     return rows;
 }
 
-void fixreading(std::int32_t lessonid, WordClip& entry) {
+bool fixreading(std::int32_t lessonid, WordClip& entry) {
+    bool found = false;
     for (const ReadingRow& r : readingTable()) {
         if (r.lesson != lessonid || entry.word != r.word) continue;
         entry.RECbegin = r.begin;
         entry.RECend = r.end;
         entry.pinyin = r.pinyin;
+        found = true;
     }
+    return found;
 }
 
 }  // namespace vorda

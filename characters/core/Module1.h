@@ -27,8 +27,12 @@ struct ReadingRow {
 const std::vector<ReadingRow>& readingTable();
 
 // Lesson-specific readings: for the characters listed for lesson lessonid, the clip and the pinyin to use in
-// place of those of the character table. Other lessons and characters are left as they are.
-void fixreading(std::int32_t lessonid, WordClip& entry);
+// place of those of the character table. Other lessons and characters are left as they are. True when the
+// table has a row for the entry in that lesson.
+bool fixreading(std::int32_t lessonid, WordClip& entry);
+
+// True for the five marks after which layouttext breaks a row: "，" "," ";" "；" "。".
+bool endsRow(const QString& ch);
 
 // The characters of a text one by one (a character outside the Basic Multilingual Plane stays whole).
 QStringList characters(const QString& text);

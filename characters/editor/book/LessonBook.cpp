@@ -1,0 +1,77 @@
+#include "LessonBook.h"
+
+#include "EditRules.h"
+#include "LessonText.h"
+#include "Module1.h"
+
+namespace editor {
+
+const CharacterRecord* LessonBook::character(const QString& word) const {
+    for (const CharacterRecord& r : characters_)
+        if (r.word == word) return &r;
+    return nullptr;
+}
+
+QStringList LessonBook::add(const Lesson& lesson) { return insert(count(), lesson); }
+
+QStringList LessonBook::insert(int index, const Lesson& lesson) {
+    if (index < 0 || index > count()) index = count();
+    const QStringList found = problems(*this, lesson, -1);
+    if (found.isEmpty()) lessons_.insert(index, lesson);
+    return found;
+}
+
+QStringList LessonBook::update(int index, const Lesson& lesson) {
+    const QStringList found = problems(*this, lesson, index);
+    if (!found.isEmpty()) return found;
+    const Lesson& before = lessons_.at(index);
+    Lesson after = lesson;
+    const bool textChanged = before.name != after.name || contentRows(before) != contentRows(after);
+    if (textChanged) after.wenzi.reset();
+    if (textChanged || before.chosenReadings != after.chosenReadings) after.reading.clear();
+    lessons_[index] = after;
+    return {};
+}
+
+void LessonBook::remove(int index) {
+    if (index >= 0 && index < count()) lessons_.removeAt(index);
+}
+
+bool LessonBook::moveUp(int index) {
+    if (index <= 0 || index >= count()) return false;
+    lessons_.swapItemsAt(index, index - 1);
+    return true;
+}
+
+bool LessonBook::moveDown(int index) {
+    if (index < 0 || index + 1 >= count()) return false;
+    lessons_.swapItemsAt(index, index + 1);
+    return true;
+}
+
+void LessonBook::addCharacter(const CharacterRecord& record) { characters_.push_back(record); }
+
+void LessonBook::setOwnReading(int index, const OwnReading& reading) {
+    QVector<OwnReading>& own = lessons_[index].own;
+    for (OwnReading& r : own)
+        if (r.word == reading.word && r.pinyin == reading.pinyin) {
+            r.span = reading.span;
+            return;
+        }
+    own.push_back(reading);
+}
+
+bool LessonBook::setContinuousReading(int index, const QVector<Span>& spans) {
+    const QStringList rows = readingRows(lessons_.at(index));
+    QVector<ReadingRecord> records;
+    for (const QString& row : rows)
+        for (const QString& ch : vorda::characters(row)) records.push_back({ch, Span{}, 0});
+    if (records.size() != spans.size()) return false;
+    for (qsizetype k = 0; k < records.size(); ++k) records[k].span = spans[k];
+    for (int row = 0; row < readingRowCount && row < records.size(); ++row)
+        records[row].rowNum = static_cast<int>(vorda::characters(rows.at(row)).size());
+    lessons_[index].reading = records;
+    return true;
+}
+
+}  // namespace editor
