@@ -24,8 +24,9 @@ bool isLessonTable(const std::string& name) {
     return name.size() > prefix.size() && lessons::sameName(name.substr(0, prefix.size()), prefix);
 }
 
-// One table of the Jet file, with only the fields vorda reads, values as stored.
-lessons::TableToWrite copyTable(lessons::Database& db, const std::string& name, const layout::Fields& fields) {
+// One table of the Jet file with the fields vorda reads, values as stored. A field the table lacks stays
+// missing, so vorda tells of it in the copy as it would in the original.
+lessons::TableToWrite copyTable(lessons::Database& db, const std::string& name, const layout::Fields& wanted) {
     const QString table = QString::fromStdString(name);
     std::unique_ptr<lessons::RecordSet> set;
     try {
@@ -33,8 +34,9 @@ lessons::TableToWrite copyTable(lessons::Database& db, const std::string& name, 
     } catch (const lessons::StoreError&) {
         throw Failed{vorda::notice::unreadableTable(table)};
     }
-    for (const auto& f : fields)
-        if (!set->hasField(f.name)) throw Failed{vorda::notice::missingField(table, QString::fromStdString(f.name))};
+    layout::Fields fields;
+    for (const auto& f : wanted)
+        if (set->hasField(f.name)) fields.push_back(f);
     lessons::TableToWrite out{name, fields, {}};
     for (set->moveFirst(); !set->eof(); set->moveNext()) {
         std::vector<lessons::FieldValue> row;

@@ -7,10 +7,27 @@
 namespace editor {
 
 const CharacterRecord* LessonBook::character(const QString& word) const {
-    for (const CharacterRecord& r : characters_)
-        if (r.word == word) return &r;
-    return nullptr;
+    const auto found = firstRecord_.constFind(word);
+    return found == firstRecord_.constEnd() ? nullptr : &characters_.at(*found);
 }
+
+void LessonBook::indexCharacters() {
+    firstRecord_.clear();
+    for (int i = 0; i < static_cast<int>(characters_.size()); ++i)
+        if (!firstRecord_.contains(characters_.at(i).word)) firstRecord_.insert(characters_.at(i).word, i);
+}
+
+namespace {
+
+// How the lesson reads each of its Han characters, in text order.
+QStringList spokenReadings(const LessonBook& book, const Lesson& lesson) {
+    QStringList out;
+    for (const TextCharacter& c : textCharacters(lesson))
+        if (isHan(c.character)) out << lessonReading(book, lesson, c.character);
+    return out;
+}
+
+}  // namespace
 
 QStringList LessonBook::add(const Lesson& lesson) { return insert(count(), lesson); }
 
@@ -28,7 +45,7 @@ QStringList LessonBook::update(int index, const Lesson& lesson) {
     Lesson after = lesson;
     const bool textChanged = before.name != after.name || contentRows(before) != contentRows(after);
     if (textChanged) after.wenzi.reset();
-    if (textChanged || before.chosenReadings != after.chosenReadings) after.reading.clear();
+    if (textChanged || spokenReadings(*this, before) != spokenReadings(*this, after)) after.reading.clear();
     lessons_[index] = after;
     return {};
 }
@@ -49,7 +66,10 @@ bool LessonBook::moveDown(int index) {
     return true;
 }
 
-void LessonBook::addCharacter(const CharacterRecord& record) { characters_.push_back(record); }
+void LessonBook::addCharacter(const CharacterRecord& record) {
+    characters_.push_back(record);
+    if (!firstRecord_.contains(record.word)) firstRecord_.insert(record.word, static_cast<int>(characters_.size()) - 1);
+}
 
 void LessonBook::setOwnReading(int index, const OwnReading& reading) {
     QVector<OwnReading>& own = lessons_[index].own;

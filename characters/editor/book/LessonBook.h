@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -99,8 +100,8 @@ public:
     // changes only when there are none.
     QStringList add(const Lesson& lesson);
     QStringList insert(int index, const Lesson& lesson);
-    // A lesson whose spoken text (name, rows or chosen readings) changes loses its continuous reading, and one
-    // whose text changes its stored characters, so both are made anew.
+    // A lesson whose spoken text (name, rows, or how it reads a character) changes loses its continuous
+    // reading, and one whose text changes its stored characters, so both are made anew.
     QStringList update(int index, const Lesson& lesson);
     void remove(int index);
     // Swap with the neighbour; false at the ends.
@@ -117,8 +118,12 @@ public:
     bool setContinuousReading(int index, const QVector<Span>& spans);
 
 private:
+    void indexCharacters();
+
     QVector<Lesson> lessons_;
     QVector<CharacterRecord> characters_;
+    // Position of the first record of each character in characters_.
+    QHash<QString, int> firstRecord_;
     bool fromJet_ = false;
 };
 

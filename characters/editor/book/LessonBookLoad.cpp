@@ -114,6 +114,7 @@ QString LessonBook::load(const QString& path) {
         LessonBook book;
         book.fromJet_ = isJetFile(path);
         book.characters_ = readCharacters(*db);
+        book.indexCharacters();
         const auto own = readOwnReadings(*db);
 
         const QString table = QStringLiteral("kewen");

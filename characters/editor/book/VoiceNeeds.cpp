@@ -53,7 +53,8 @@ VoiceNeeds voiceNeeds(const LessonBook& book, int index) {
     }
     for (const OwnReading& r : neededOwnReadings(book, lesson))
         if (!ownClip(lesson, {r.word, r.pinyin})) needs.ownReadings.push_back({r.word, r.pinyin});
-    if (lesson.reading.isEmpty()) {
+    // vorda reads the lesson table only for a lesson with characters to learn.
+    if (lesson.reading.isEmpty() && !lessonCharacters(lesson).isEmpty()) {
         needs.continuousReading = true;
         needs.readingRows = readingRows(lesson);
         const QString text = lesson.fullText();

@@ -24,7 +24,7 @@ struct VoiceNeeds {
     QVector<VoiceRequest> characters;
     // The lesson's own readings of characters that the character table reads otherwise and that have no clip.
     QVector<VoiceRequest> ownReadings;
-    // Set when the lesson has no continuous reading (new, or its spoken text changed); the rows to read (title,
+    // Set when the lesson has characters to learn but no continuous reading (new, or its spoken text changed); the rows to read (title,
     // content rows, "。" rows up to five) and the pinyin of each of their characters, empty for punctuation.
     bool continuousReading = false;
     QStringList readingRows;

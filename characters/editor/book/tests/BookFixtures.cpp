@@ -1,0 +1,58 @@
+#include "BookFixtures.h"
+
+#include "LessonText.h"
+#include "Module1.h"
+#include "VoiceNeeds.h"
+
+#include <stdexcept>
+
+namespace editor::testing {
+
+QString writeDatabase(const QString& dir, const std::vector<lessons::testing::NamedTable>& tables, const QString& name) {
+    const QString path = dir + QStringLiteral("/") + name;
+    lessons::testing::writeSqlite(path.toStdString(), tables);
+    return path;
+}
+
+LessonBook fixtureBook(const QString& dir) {
+    LessonBook book;
+    const QString message = book.load(writeDatabase(dir, lessons::testing::fixtureTables(), QStringLiteral("fixture.dat")));
+    if (!message.isEmpty()) throw std::runtime_error(message.toStdString());
+    return book;
+}
+
+Lesson lessonOf(const QString& idText, const QString& name, const QStringList& rows) {
+    Lesson l;
+    l.idText = idText;
+    l.name = name;
+    l.rows = rows;
+    l.num = idText;
+    return l;
+}
+
+QVector<Span> readingSpans(const Lesson& lesson, std::int32_t start) {
+    QVector<Span> spans;
+    for (const QString& row : readingRows(lesson))
+        for (qsizetype k = 0; k < vorda::characters(row).size(); ++k) {
+            const std::int32_t begin = start + static_cast<std::int32_t>(spans.size()) * 500;
+            spans.push_back({begin, begin + 400});
+        }
+    return spans;
+}
+
+void voiceLesson(LessonBook& book, int index, std::int32_t start) {
+    const VoiceNeeds needs = voiceNeeds(book, index);
+    std::int32_t at = start;
+    for (const VoiceRequest& c : needs.characters) {
+        book.addCharacter({c.word, {at, at + 300}, c.pinyin});
+        at += 1000;
+    }
+    for (const VoiceRequest& r : needs.ownReadings) {
+        book.setOwnReading(index, {r.word, {at, at + 300}, r.pinyin});
+        at += 1000;
+    }
+    if (needs.continuousReading && !book.setContinuousReading(index, readingSpans(book.lesson(index), at)))
+        throw std::runtime_error("reading spans do not fit");
+}
+
+}  // namespace editor::testing
