@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace editor {
 
@@ -52,7 +53,7 @@ std::vector<Run> voicedRuns(const std::vector<double>& decibels, double threshol
 }
 
 // The runs widened to where their voice fades below `fade`; runs that grow into each other become one.
-std::vector<Run> widened(std::vector<Run> runs, const std::vector<double>& decibels, double fade) {
+std::vector<Run> widened(const std::vector<Run>& runs, const std::vector<double>& decibels, double fade) {
     std::vector<Run> wide;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         Run run = runs[i];
@@ -158,9 +159,9 @@ PauseSplit PauseSplitter::boundaries(const std::vector<float>& samples, int samp
         const Stretch& stretch = stretches[i];
         if (i > 0)
             split.boundaries.push_back((stretches[i - 1].end + stretch.begin) * frameSamples / 2);
+        const long long length = (long long)(stretch.end - stretch.begin) * frameSamples;
         for (int k = 1; k < stretch.characters; ++k)
-            split.boundaries.push_back(stretch.begin * frameSamples +
-                                       int((long long)(stretch.end - stretch.begin) * frameSamples * k / stretch.characters));
+            split.boundaries.push_back(stretch.begin * frameSamples + int(length * k / stretch.characters));
     }
     split.boundaries.push_back(last);
     return split;

@@ -1,5 +1,8 @@
 #include "WaveformView.h"
 
+#include "WaveformAccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,12 +23,16 @@ constexpr int kClickSlack = 4;   // a press that moves less than this before it 
 WaveformView::WaveformView(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("录音波形"));
+    WaveformAccessible::install();
     describe();
 }
 
 void WaveformView::setRecording(std::vector<float> samples, int sampleRate, const QStringList& characters,
                                 const QVector<int>& boundaries) {
     samples_ = std::move(samples);
+    peak_ = 0.0f;
+    for (float sample : samples_)
+        peak_ = std::max(peak_, std::abs(sample));
     sampleRate_ = std::max(1, sampleRate);
     characters_ = characters;
     boundaries_ = boundaries;
@@ -73,10 +80,17 @@ int WaveformView::characterAt(int x) const {
     return -1;
 }
 
-bool WaveformView::moveBoundary(int boundary, int sample) {
+std::pair<int, int> WaveformView::room(int boundary) const {
     const int shortest = sampleRate_ * kShortestSpanMs / 1000;
     const int low = boundary > 0 ? boundaries_[boundary - 1] + shortest : 0;
     const int high = boundary + 1 < boundaries_.size() ? boundaries_[boundary + 1] - shortest : int(samples_.size());
+    return {low, high};
+}
+
+bool WaveformView::place(int boundary, int sample) {
+    if (boundary < 0 || boundary >= boundaries_.size())
+        return false;
+    const auto [low, high] = room(boundary);
     if (low > high)
         return false;
     const int placed = std::clamp(sample, low, high);
@@ -85,6 +99,13 @@ bool WaveformView::moveBoundary(int boundary, int sample) {
     boundaries_[boundary] = placed;
     describe();
     update();
+    return true;
+}
+
+bool WaveformView::moveBoundary(int boundary, int sample) {
+    if (!place(boundary, sample))
+        return false;
+    emit boundariesChanged(boundaries_);
     return true;
 }
 
@@ -120,6 +141,8 @@ void WaveformView::describe() {
     setAccessibleDescription(QStringLiteral("第 %1 条分界线，%2，在 %3")
                                  .arg(selected_ + 1)
                                  .arg(placeOf(selected_), timeOf(boundaries_[selected_])));
+    QAccessibleValueChangeEvent moved(this, WaveformAccessible::millisecondsOf(*this, boundaries_[selected_]));
+    QAccessible::updateAccessibility(&moved);
 }
 
 void WaveformView::paintEvent(QPaintEvent*) {
@@ -132,12 +155,15 @@ void WaveformView::paintEvent(QPaintEvent*) {
     // Spans of the characters, every other one shaded.
     for (int i = 0; i + 1 < boundaries_.size(); ++i) {
         if (i % 2 == 1)
-            painter.fillRect(QRect(QPoint(xOf(boundaries_[i]), wave.top()), QPoint(xOf(boundaries_[i + 1]), wave.bottom())),
+            painter.fillRect(QRect(QPoint(xOf(boundaries_[i]), wave.top()),
+                                   QPoint(xOf(boundaries_[i + 1]), wave.bottom())),
                              palette().alternateBase());
     }
 
-    // The loudest sample up and down in each column of pixels.
+    // The loudest sample up and down in each column of pixels, the whole recording as high as the view, so that a
+    // quiet microphone shows as clearly as a loud one.
     painter.setPen(palette().color(QPalette::Text));
+    const double scale = wave.height() / 2 / std::max(peak_, 0.001f);
     const double perPixel = double(samples_.size()) / std::max(1, wave.width());
     for (int column = 0; column < wave.width() && !samples_.empty(); ++column) {
         const auto begin = std::size_t(column * perPixel);
@@ -148,8 +174,8 @@ void WaveformView::paintEvent(QPaintEvent*) {
             low = std::min(low, samples_[i]);
             high = std::max(high, samples_[i]);
         }
-        const int half = wave.height() / 2;
-        painter.drawLine(wave.left() + column, middle - int(high * half), wave.left() + column, middle - int(low * half));
+        painter.drawLine(wave.left() + column, middle - int(high * scale), wave.left() + column,
+                         middle - int(low * scale));
     }
 
     // The handles, each with the character it opens above the waveform.
@@ -185,7 +211,7 @@ void WaveformView::mousePressEvent(QMouseEvent* event) {
 
 void WaveformView::mouseMoveEvent(QMouseEvent* event) {
     if (dragged_ >= 0 && (event->buttons() & Qt::LeftButton))
-        dragMoved_ = moveBoundary(dragged_, sampleAt(event->position().toPoint().x())) || dragMoved_;
+        dragMoved_ = place(dragged_, sampleAt(event->position().toPoint().x())) || dragMoved_;
 }
 
 void WaveformView::mouseReleaseEvent(QMouseEvent* event) {
@@ -193,7 +219,7 @@ void WaveformView::mouseReleaseEvent(QMouseEvent* event) {
         return QWidget::mouseReleaseEvent(event);
     const int x = event->position().toPoint().x();
     if (dragged_ >= 0) {
-        dragMoved_ = moveBoundary(dragged_, sampleAt(x)) || dragMoved_;
+        dragMoved_ = place(dragged_, sampleAt(x)) || dragMoved_;
         if (dragMoved_)
             emit boundariesChanged(boundaries_);
     } else if (pressedX_ >= 0 && std::abs(x - pressedX_) < kClickSlack) {
@@ -216,8 +242,7 @@ void WaveformView::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:
-        if (moveBoundary(selected_, boundaries_[selected_] + (event->key() == Qt::Key_Left ? -step : step)))
-            emit boundariesChanged(boundaries_);
+        moveBoundary(selected_, boundaries_[selected_] + (event->key() == Qt::Key_Left ? -step : step));
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:

@@ -4,6 +4,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 namespace editor {
@@ -12,7 +13,8 @@ namespace editor {
 // that starts there. The parent drags a handle to move a boundary (it stops short of its neighbours, so the
 // characters stay in order) and clicks between two handles to hear that character. From the keyboard: Tab to the
 // view, Up and Down choose a handle, Left and Right move it by 10 ms (100 ms with Shift), Space or Enter plays the
-// character that starts at it. The accessible description says where the chosen handle stands.
+// character that starts at it. To assistive tools the view is a slider whose value is the place of the chosen handle
+// in milliseconds, and its accessible description says which handle that is.
 class WaveformView : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +30,12 @@ public:
     void setRecording(std::vector<float> samples, int sampleRate, const QStringList& characters,
                       const QVector<int>& boundaries);
     const QVector<int>& boundaries() const { return boundaries_; }
+    int sampleRate() const { return sampleRate_; }
     int selectedBoundary() const { return selected_; }
+    // The sample positions a boundary may take: within the recording, kShortestSpanMs short of its neighbours.
+    std::pair<int, int> room(int boundary) const;
+    // Moves a boundary as near to `sample` as its room allows and tells of it; true when it moved.
+    bool moveBoundary(int boundary, int sample);
     // Where a sample position is drawn, in the view's own pixels.
     int xOf(int sample) const;
 
@@ -54,8 +61,8 @@ private:
     int handleAt(int x) const;
     // The character whose span holds x, -1 for none.
     int characterAt(int x) const;
-    // Moves a boundary as near to `sample` as its neighbours allow; true when it moved.
-    bool moveBoundary(int boundary, int sample);
+    // Moves a boundary as near to `sample` as its room allows, without telling; true when it moved.
+    bool place(int boundary, int sample);
     void select(int boundary);
     void play(int character);
     void describe();
@@ -63,6 +70,7 @@ private:
     QString timeOf(int sample) const;
 
     std::vector<float> samples_;
+    float peak_ = 0.0f;  // loudest sample, for the height of the drawing
     int sampleRate_ = 16000;
     QStringList characters_;
     QVector<int> boundaries_;

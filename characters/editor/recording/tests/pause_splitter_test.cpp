@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"a quiet microphone", {"lan2", "lan2", "de5", "tian1"}, {0.06f, 0.06f, 0.06f, 0.06f},
                    {200, 150, 200}, 300, 300, 0.0005f},
         SpokenCase{"some characters said softly", {"shan1", "shui3", "ren2", "kou3", "shou3"},
-                   {0.9f, 0.15f, 0.6f, 0.1f, 0.8f}, {150, 120, 200, 150}, 250, 250, 0.002f}),
+                   {0.9f, 0.15f, 0.6f, 0.1f, 0.8f}, {150, 120, 200, 150}, 250, 250, 0.002f},
+        SpokenCase{"one character alone in a long recording", {"chuan2"}, {0.5f}, {}, 3000, 5000, 0.003f}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');

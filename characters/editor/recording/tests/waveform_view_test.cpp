@@ -177,14 +177,43 @@ TEST_F(WaveformViewTest, TheKeyboardChoosesMovesAndPlaysAHandle) {
     EXPECT_NE(QApplication::focusWidget(), view) << "Tab leaves the view again";
 }
 
-TEST_F(WaveformViewTest, TheAccessibleTextNamesTheViewAndTheChosenHandle) {
+TEST_F(WaveformViewTest, AssistiveToolsSeeASliderNamedForTheViewAndTheChosenHandle) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
     ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Slider);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("录音波形"));
     EXPECT_EQ(accessible->text(QAccessible::Description), QStringLiteral("第 1 条分界线，“月”的开头，在 0.13 秒"));
     drag(at(14000), at(15000));
     EXPECT_EQ(accessible->text(QAccessible::Description), QStringLiteral("第 4 条分界线，“弯”的结尾，在 0.94 秒"))
         << "the handle that was dragged is the chosen one, where it was let go";
+}
+
+TEST_F(WaveformViewTest, AssistiveToolsMoveTheChosenHandleThroughItsValue) {
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(view)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    QSignalSpy changed(view, &WaveformView::boundariesChanged);
+    const struct {
+        int chosen;
+        int set;       // ms
+        int expected;  // sample position afterwards
+        int minimum;   // ms, before the move
+        int maximum;
+    } cases[] = {
+        {0, 300, 4800, 0, 355},
+        {1, 100, 4800 + 320, 320, 605},
+        {3, 5000, 16000, 645, 1000},
+    };
+    for (const auto& c : cases) {
+        while (view->selectedBoundary() < c.chosen)
+            key(Qt::Key_Down);
+        EXPECT_EQ(value->minimumValue().toInt(), c.minimum) << "handle " << c.chosen;
+        EXPECT_EQ(value->maximumValue().toInt(), c.maximum) << "handle " << c.chosen;
+        value->setCurrentValue(c.set);
+        EXPECT_EQ(view->boundaries()[c.chosen], c.expected) << "handle " << c.chosen;
+        EXPECT_EQ(value->currentValue().toInt(), c.expected / 16) << "handle " << c.chosen;
+    }
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(view->boundaries(), (QVector<int>{4800, 5120, 10000, 16000}));
 }
 
 }  // namespace
