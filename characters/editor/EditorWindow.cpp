@@ -109,13 +109,26 @@ void EditorWindow::buildWidgets() {
     splitter->addWidget(previewScroll);
     splitter->setStretchFactor(1, 1);
     splitter->setStretchFactor(2, 2);
+    splitter->setSizes({200, 400, 680});
     setCentralWidget(splitter);
     statusBar()->setObjectName(QStringLiteral("status"));
 }
 
 QAction* EditorWindow::makeAction(const QString& key, const QString& text, const QKeySequence& shortcut,
                                   const QString& icon) {
-    auto* action = new QAction(QIcon::fromTheme(icon), text, this);
+    // The desktop's icon theme where there is one, else the style's own pictures.
+    static const QHash<QString, QStyle::StandardPixmap> fallbacks = {
+        {QStringLiteral("document-open"), QStyle::SP_DialogOpenButton},
+        {QStringLiteral("document-save"), QStyle::SP_DialogSaveButton},
+        {QStringLiteral("list-add"), QStyle::SP_FileDialogNewFolder},
+        {QStringLiteral("list-remove"), QStyle::SP_TrashIcon},
+        {QStringLiteral("go-up"), QStyle::SP_ArrowUp},
+        {QStringLiteral("go-down"), QStyle::SP_ArrowDown},
+        {QStringLiteral("media-playback-start"), QStyle::SP_MediaPlay},
+        {QStringLiteral("media-playback-stop"), QStyle::SP_MediaStop},
+        {QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton}};
+    const QIcon fallback = fallbacks.contains(icon) ? style()->standardIcon(fallbacks.value(icon)) : QIcon();
+    auto* action = new QAction(QIcon::fromTheme(icon, fallback), text, this);
     action->setObjectName(key);
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     actions.insert(key, action);
@@ -141,12 +154,12 @@ void EditorWindow::buildActions() {
     QAction* undo = undo_.createUndoAction(this, QStringLiteral("撤销"));
     undo->setObjectName(QStringLiteral("undo"));
     undo->setShortcut(QKeySequence::Undo);
-    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
     actions.insert(QStringLiteral("undo"), undo);
     QAction* redo = undo_.createRedoAction(this, QStringLiteral("重做"));
     redo->setObjectName(QStringLiteral("redo"));
     redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
     actions.insert(QStringLiteral("redo"), redo);
 
     connect(makeAction(QStringLiteral("add"), QStringLiteral("添加课文(&N)"), QKeySequence(QStringLiteral("Ctrl+N")),

@@ -54,7 +54,9 @@ LessonForm::LessonForm(QWidget* parent) : QWidget(parent) {
     auto* pictureRow = new QHBoxLayout;
     pictureRow->addWidget(pictureNumber);
     pictureRow->addWidget(choosePicture);
-    form->addRow(QStringLiteral("图片编号(&P)："), pictureRow);
+    auto* pictureLabel = new QLabel(QStringLiteral("图片编号(&P)："), this);
+    pictureLabel->setBuddy(pictureNumber);
+    form->addRow(pictureLabel, pictureRow);
     form->addRow(QString(), picture);
     auto* voiceRow = new QHBoxLayout;
     voiceRow->addWidget(espeakVoice);

@@ -11,13 +11,11 @@ ReadingPicker::ReadingPicker(QWidget* parent) : QWidget(parent) {
     characters = new QListWidget(this);
     characters->setObjectName(QStringLiteral("readingCharacters"));
     characters->setAccessibleName(QStringLiteral("生字"));
-    characters->setViewMode(QListView::IconMode);
     characters->setFlow(QListView::LeftToRight);
     characters->setWrapping(true);
     characters->setResizeMode(QListView::Adjust);
-    characters->setMovement(QListView::Static);
-    characters->setUniformItemSizes(true);
-    characters->setGridSize(QSize(92, 64));
+    characters->setSpacing(4);
+    characters->setMinimumHeight(150);
     QFont big = characters->font();
     big.setPointSizeF(big.pointSizeF() * 1.3);
     characters->setFont(big);
@@ -25,7 +23,8 @@ ReadingPicker::ReadingPicker(QWidget* parent) : QWidget(parent) {
     readings = new QListWidget(this);
     readings->setObjectName(QStringLiteral("readingChoices"));
     readings->setAccessibleName(QStringLiteral("读音"));
-    readings->setMaximumWidth(140);
+    readings->setFixedWidth(130);
+    readings->setMinimumHeight(150);
     readings->setFont(big);
 
     auto* labels = new QVBoxLayout(this);
@@ -52,7 +51,7 @@ ReadingPicker::ReadingPicker(QWidget* parent) : QWidget(parent) {
 
 QString ReadingPicker::itemText(const PickerCharacter& c) {
     const QString reading = c.reading.isEmpty() ? QStringLiteral("？") : c.reading;
-    return c.character + QLatin1Char('\n') + reading + (c.polyphonic ? QStringLiteral(" ★") : QString());
+    return c.character + QLatin1Char(' ') + reading + (c.polyphonic ? QStringLiteral(" ★") : QString());
 }
 
 void ReadingPicker::setCharacters(const QVector<PickerCharacter>& list) {
@@ -63,7 +62,6 @@ void ReadingPicker::setCharacters(const QVector<PickerCharacter>& list) {
     int keep = list.isEmpty() ? -1 : 0;
     for (int i = 0; i < list.size(); ++i) {
         auto* item = new QListWidgetItem(itemText(list[i]), characters);
-        item->setTextAlignment(Qt::AlignCenter);
         if (list[i].polyphonic) item->setBackground(QColor(0xff, 0xe0, 0xa8));
         if (list[i].reading.isEmpty()) item->setForeground(QColor(0xc0, 0x39, 0x2b));
         item->setToolTip(list[i].polyphonic ? QStringLiteral("多音字：%1").arg(list[i].readings.join(QStringLiteral("、")))

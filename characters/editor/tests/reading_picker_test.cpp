@@ -19,9 +19,9 @@ TEST_F(ReadingPickerTest, CharactersShowTheirReadingsAndPolyphonicOnesAreMarked)
     start();
     QListWidget* characters = window->picker->characters;
     ASSERT_EQ(characters->count(), 9);  // 小的船弯月儿两头尖
-    EXPECT_EQ(characters->item(rowOf(characters, QStringLiteral("船")))->text(), QStringLiteral("船\nchuán"));
+    EXPECT_EQ(characters->item(rowOf(characters, QStringLiteral("船")))->text(), QStringLiteral("船 chuán"));
     // 的 has three readings in the dictionary; the lesson database reads it de.
-    EXPECT_EQ(characters->item(rowOf(characters, QStringLiteral("的")))->text(), QStringLiteral("的\nde ★"));
+    EXPECT_EQ(characters->item(rowOf(characters, QStringLiteral("的")))->text(), QStringLiteral("的 de ★"));
 }
 
 TEST_F(ReadingPickerTest, ANewCharacterGetsTheDictionarysReadingAndTheTeachersPickWithTheKeyboard) {
@@ -32,7 +32,7 @@ TEST_F(ReadingPickerTest, ANewCharacterGetsTheDictionarysReadingAndTheTeachersPi
     QListWidget* characters = window->picker->characters;
     const int row = rowOf(characters, QStringLiteral("行"));
     ASSERT_GE(row, 0);
-    EXPECT_EQ(characters->item(row)->text(), QStringLiteral("行\nxíng ★"));
+    EXPECT_EQ(characters->item(row)->text(), QStringLiteral("行 xíng ★"));
 
     characters->setFocus();
     characters->setCurrentRow(0);
@@ -44,7 +44,7 @@ TEST_F(ReadingPickerTest, ANewCharacterGetsTheDictionarysReadingAndTheTeachersPi
     key(Qt::Key_Down);
     EXPECT_EQ(editor::lessonReading(window->state().book, window->state().draft, QStringLiteral("行")),
               QStringLiteral("háng"));
-    EXPECT_EQ(characters->item(row)->text(), QStringLiteral("行\nháng ★"));
+    EXPECT_EQ(characters->item(row)->text(), QStringLiteral("行 háng ★"));
     EXPECT_EQ(window->undoStack().undoText(), QStringLiteral("选择读音"));
 }
 
