@@ -179,7 +179,7 @@ for entry in "${programs[@]}"; do
 
   if [ -L "$link" ]; then
     check_data_through_link "$name" "$link" "$installed"
-    check_window "$name" "$link" "$title" "$build/screenshots/installed-$folder.png"
+    check_window "$name" "$link" "$title" "$build/screenshots/installed-${name,,}.png"
   fi
 done
 
