@@ -1,8 +1,11 @@
 #include "PairSaver.h"
 
 #include "BookWriter.h"
+#include "EditRules.h"
+#include "LessonText.h"
 #include "SaveMessages.h"
 #include "SyncedFiles.h"
+#include "VoiceNeeds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -148,6 +151,12 @@ private:
 }  // namespace
 
 SaveResult PairSaver::save(const LessonBook& book, const SaveRequest& request) {
+    // Every lesson saved is one vorda can load whole: its characters and its reading have clips.
+    if (const QVector<int> unvoiced = unvoicedLessons(book); !unvoiced.isEmpty())
+        return SaveResult{false, savemessage::notVoiced(book.lesson(unvoiced.front()).name)};
+    // A picture goes into tu/ under its number and nowhere else.
+    for (const PictureFile& p : request.pictures)
+        if (!lessonNumber(p.num.trimmed())) return SaveResult{false, rule::nonNumericPicture(p.num)};
     Save save(book, request, hook_);
     try {
         save.run();

@@ -20,10 +20,12 @@ struct PictureFile {
 struct SaveRequest {
     // The folder of the pair: zimbrel.dat, voice/voice.voc, tu/.
     QString folder;
-    // The grown voice file (clips appended after the current end), or empty when no clip was added.
+    // The grown voice file (clips appended after the current end), or empty when no clip was added. Best
+    // written straight to <folder>/voice/voice.voc.new: it is then renamed into place without a copy (and left
+    // there when the save fails, for the next try).
     QString newVoicePath;
-    // The voice file the editor opened (it may lie in another folder, vorda's own): copied into the folder when
-    // no new one is given and the folder has none of its own.
+    // The voice file the editor opened and the spans address (it may lie in another folder, vorda's own): when
+    // no new one is given and it is not the folder's own, it is copied in, so the pair saved there agrees.
     QString currentVoicePath;
     QVector<PictureFile> pictures;
 };
@@ -55,7 +57,8 @@ enum class StepVerdict {
 // Saves a lesson database and its voice file together so that a crash at any point leaves a usable pair: the
 // new voice file (which only grows, so the old database still fits it) replaces the old one before the new
 // database does, each file is written in full and flushed before a rename puts it in place, and the previous
-// versions are kept as .bak. A failure removes the new files and leaves the previous pair as it was.
+// versions are kept as .bak. A failure removes the new files and leaves the previous pair as it was. A book
+// with a lesson that still needs voicing (see VoiceNeeds.h) is not saved.
 class PairSaver {
 public:
     using StepHook = std::function<StepVerdict(SaveStep)>;

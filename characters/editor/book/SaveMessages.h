@@ -13,6 +13,9 @@ inline QString notWritable(const QString& folder) {
 inline QString cannotWrite(const QString& file) {
     return QStringLiteral("无法写入文件(") + file + QStringLiteral(")，课文没有保存！");
 }
+inline QString notVoiced(const QString& lesson) {
+    return QStringLiteral("课文(") + lesson + QStringLiteral(")还没有配音，课文没有保存！");
+}
 inline QString cannotRead(const QString& file) {
     return QStringLiteral("无法读取文件(") + file + QStringLiteral(")，课文没有保存！");
 }

@@ -70,4 +70,11 @@ VoiceNeeds voiceNeeds(const LessonBook& book, int index) {
     return needs;
 }
 
+QVector<int> unvoicedLessons(const LessonBook& book) {
+    QVector<int> out;
+    for (int i = 0; i < book.count(); ++i)
+        if (!voiceNeeds(book, i).isEmpty()) out.push_back(i);
+    return out;
+}
+
 }  // namespace editor

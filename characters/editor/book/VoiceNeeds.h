@@ -35,6 +35,10 @@ struct VoiceNeeds {
 
 VoiceNeeds voiceNeeds(const LessonBook& book, int index);
 
+// The lessons that still need something voiced, in book order. Voice them one after the other (a new
+// character voiced for one lesson is in the character table for the next).
+QVector<int> unvoicedLessons(const LessonBook& book);
+
 // The own readings a lesson needs written in the per-lesson readings table: one per character whose reading in
 // the lesson differs from the character table's (and that vorda's built-in table does not already give), with
 // its clip when the lesson has one (an empty span otherwise).

@@ -1,5 +1,6 @@
 #include "BookFixtures.h"
 
+#include "LessonLoader.h"
 #include "LessonText.h"
 #include "Module1.h"
 #include "VoiceNeeds.h"
@@ -53,6 +54,28 @@ void voiceLesson(LessonBook& book, int index, std::int32_t start) {
     }
     if (needs.continuousReading && !book.setContinuousReading(index, readingSpans(book.lesson(index), at)))
         throw std::runtime_error("reading spans do not fit");
+}
+
+QStringList loaderResults(const QString& databasePath) {
+    QStringList out;
+    vorda::LessonLoader loader;
+    const auto listing = loader.open(databasePath);
+    out << listing.items.join('|') << listing.notices.join('|');
+    for (const QString& item : listing.items) {
+        const auto s = loader.select(item);
+        QString lists;
+        for (const auto& e : loader.wordlist())
+            lists += e.word + QString::number(e.RECbegin) + '-' + QString::number(e.RECend) + e.pinyin + ' ';
+        for (int row = 0; row < 5; ++row) {
+            lists += '/';
+            for (const auto& e : loader.rowlist(row))
+                lists += e.word + QString::number(e.RECbegin) + '-' + QString::number(e.RECend) + ' ';
+        }
+        out << item + ':' + (s.view ? s.view->text + s.view->picture : QString()) + ':' +
+                   QString::number(s.completed) + ':' + s.notices.join('|') + ':' + QString::number(loader.lessonid()) +
+                   ':' + lists;
+    }
+    return out;
 }
 
 }  // namespace editor::testing

@@ -32,4 +32,8 @@ QVector<Span> readingSpans(const Lesson& lesson, std::int32_t start);
 // Gives every need of the lesson a clip (new characters, own readings, the continuous reading) from start on.
 void voiceLesson(LessonBook& book, int index, std::int32_t start);
 
+// Everything vorda's lesson loader makes of each item of a database's lesson list, one text per item after
+// the list itself: the view, the lists, the notices.
+QStringList loaderResults(const QString& databasePath);
+
 }  // namespace editor::testing

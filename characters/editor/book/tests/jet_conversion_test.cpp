@@ -1,6 +1,5 @@
 #include "BookFixtures.h"
 #include "JetConversion.h"
-#include "LessonLoader.h"
 #include "LessonMessages.h"
 
 #include <QFile>
@@ -19,29 +18,6 @@ QByteArray bytesOf(const QString& path) {
 }
 
 QString fixture(const char* name) { return QString::fromStdString(jetFixture(name)); }
-
-// Everything vorda's loader makes of each lesson of a database.
-QStringList loaderResults(const QString& path) {
-    QStringList out;
-    vorda::LessonLoader loader;
-    const auto listing = loader.open(path);
-    out << listing.items.join('|') << listing.notices.join('|');
-    for (const QString& item : listing.items) {
-        const auto s = loader.select(item);
-        QString lists;
-        for (const auto& e : loader.wordlist())
-            lists += e.word + QString::number(e.RECbegin) + '-' + QString::number(e.RECend) + e.pinyin + ' ';
-        for (int row = 0; row < 5; ++row) {
-            lists += '/';
-            for (const auto& e : loader.rowlist(row))
-                lists += e.word + QString::number(e.RECbegin) + '-' + QString::number(e.RECend) + ' ';
-        }
-        out << item + ':' + (s.view ? s.view->text + s.view->picture : QString()) + ':' +
-                   QString::number(s.completed) + ':' + s.notices.join('|') + ':' + QString::number(loader.lessonid()) +
-                   ':' + lists;
-    }
-    return out;
-}
 
 }  // namespace
 

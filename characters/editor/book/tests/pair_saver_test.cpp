@@ -1,5 +1,6 @@
 #include "BookFixtures.h"
 #include "BookWriter.h"
+#include "EditRules.h"
 #include "PairSaver.h"
 #include "SaveMessages.h"
 
@@ -176,6 +177,32 @@ TEST_F(PairSaverTest, RealFailuresGiveAMessage) {
     EXPECT_EQ(missing.message, savemessage::cannotRead(lost.newVoicePath));
     EXPECT_FALSE(databaseIsNew("missing voice"));
     EXPECT_EQ(leftovers(), QStringList());
+}
+
+TEST_F(PairSaverTest, LessonsStillToVoiceAreNotSaved) {
+    LessonBook unvoiced = newBook_;
+    ASSERT_EQ(unvoiced.add(lessonOf(u"21"_qs, u"小山"_qs, {u"山下。"_qs})), QStringList());
+    const SaveResult result = PairSaver().save(unvoiced, request_);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.message, savemessage::notVoiced(u"小山"_qs));
+    EXPECT_FALSE(databaseIsNew("not voiced"));
+    EXPECT_FALSE(voiceIsNew());
+    EXPECT_EQ(leftovers(), QStringList());
+
+    voiceLesson(unvoiced, unvoiced.count() - 1, 30000);
+    EXPECT_TRUE(PairSaver().save(unvoiced, request_).saved);
+}
+
+TEST_F(PairSaverTest, PicturesOnlyUnderTheirNumber) {
+    for (const QString& num : {u"../zimbrel"_qs, u"7/8"_qs, QString()}) {
+        SaveRequest astray = request_;
+        astray.pictures = {{num, "picture"}};
+        const SaveResult result = PairSaver().save(newBook_, astray);
+        EXPECT_FALSE(result.saved) << num.toStdString();
+        EXPECT_EQ(result.message, rule::nonNumericPicture(num));
+        EXPECT_FALSE(databaseIsNew("picture " + num.toStdString()));
+    }
+    EXPECT_EQ(QDir(folder_ + u"/tu"_qs).entryList(QDir::Files), QStringList{u"1.tu"_qs});
 }
 
 TEST_F(PairSaverTest, VoiceFileTakenFromWhereItIs) {

@@ -36,6 +36,21 @@ protected:
 
 TEST_F(VoiceNeedsTest, StoredLessonsNeedNothing) {
     for (int i = 0; i < book_.count(); ++i) EXPECT_TRUE(voiceNeeds(book_, i).isEmpty()) << i;
+    EXPECT_EQ(unvoicedLessons(book_), QVector<int>());
+}
+
+TEST_F(VoiceNeedsTest, LessonsToVoiceInOrder) {
+    const int dragon = addDragon();
+    ASSERT_EQ(book_.add(lessonOf(u"31"_qs, u"龙猫"_qs, {u"小龙猫。"_qs})), QStringList{u"字(龙)没有读音，请选择读音！"_qs});
+    Lesson l = lessonOf(u"31"_qs, u"龙猫"_qs, {u"小龙猫。"_qs});
+    l.chosenReadings.insert(0, u"lóng"_qs);
+    ASSERT_EQ(book_.add(l), QStringList());
+    EXPECT_EQ(unvoicedLessons(book_), (QVector<int>{dragon, dragon + 1}));
+    // Both lessons ask for 龙 until one of them has it voiced.
+    EXPECT_EQ(voiceNeeds(book_, dragon + 1).characters, (QVector<VoiceRequest>{{u"龙"_qs, u"lóng"_qs}}));
+    voiceLesson(book_, dragon, 700000);
+    EXPECT_EQ(unvoicedLessons(book_), QVector<int>{dragon + 1});
+    EXPECT_TRUE(voiceNeeds(book_, dragon + 1).characters.isEmpty());
 }
 
 TEST_F(VoiceNeedsTest, NewLessonNeedsItsNewCharactersOwnReadingsAndReading) {
