@@ -152,10 +152,16 @@ isolated[POLYPHONE] = (own[0][0], own[0][1])
 db.close()
 
 
-def voiced_length(samples, rate=16000, level=800):
-    """The time from the first to the last loud sample, in ms; 0 for silence."""
-    loud = [i for i, s in enumerate(samples) if abs(s) > level]
-    return (loud[-1] - loud[0]) * 1000 // rate if loud else 0
+def voiced_length(samples, rate=16000, level=1000):
+    """How long the samples hold voice, in ms: the 10 ms frames whose loudness (root mean square) is above level.
+    A click when the sound device starts or stops is a frame or two at most."""
+    frame = rate // 100
+    voiced = 0
+    for start in range(0, len(samples) - frame + 1, frame):
+        chunk = samples[start:start + frame]
+        if sum(s * s for s in chunk) / frame > level * level:
+            voiced += 1
+    return voiced * 10
 
 
 def span_samples(begin, end):
