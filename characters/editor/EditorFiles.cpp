@@ -135,8 +135,9 @@ bool EditorWindow::saveInto(const QString& folder) {
         showMessage(say::unreadablePicture(unreadable));
         return false;
     }
-    QTemporaryDir scratch;
-    const QString grown = scratch.filePath(QStringLiteral("voice.voc"));
+    // The grown voice file is written where the save renames it into place, so the long file is not copied again.
+    QDir(folder).mkpath(QStringLiteral("voice"));
+    const QString grown = QDir(folder).filePath(voiceName + QStringLiteral(".new"));
     const BookVoicer::Result voiced = services_.voicer.voice(book, voicePath_, grown);
     if (!voiced.problem.isEmpty()) {
         showMessage(say::cannotVoice(voiced.problem));
