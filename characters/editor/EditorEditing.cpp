@@ -158,12 +158,12 @@ void EditorWindow::formEdited(LessonForm::Field field) {
     static const QHash<LessonForm::Field, QString> names = {
         {LessonForm::Field::Number, QStringLiteral("修改课号")}, {LessonForm::Field::Name, QStringLiteral("修改课题")},
         {LessonForm::Field::Rows, QStringLiteral("修改课文")}, {LessonForm::Field::PictureNumber, QStringLiteral("修改图片编号")},
-        {LessonForm::Field::Picture, QStringLiteral("选择图片")}, {LessonForm::Field::Voice, QStringLiteral("选择朗读方式")}};
+        {LessonForm::Field::Voice, QStringLiteral("选择朗读方式")}};
     Lesson draft = form->lesson(state_.draft);
     // Readings stay with their characters when the text around them changes.
     placeReadings(draft, pickedPerCharacter(state_.draft));
     if (draft == state_.draft) return;
-    const bool typing = field != LessonForm::Field::Voice && field != LessonForm::Field::Picture;
+    const bool typing = field != LessonForm::Field::Voice;
     push(names.value(field), withDraft(std::move(draft)), typing ? static_cast<int>(field) + 1 : -1);
 }
 

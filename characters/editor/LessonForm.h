@@ -19,7 +19,7 @@ namespace editor {
 class LessonForm : public QWidget {
     Q_OBJECT
 public:
-    enum class Field { Number, Name, Rows, PictureNumber, Picture, Voice };
+    enum class Field { Number, Name, Rows, PictureNumber, Voice };
 
     explicit LessonForm(QWidget* parent = nullptr);
 
