@@ -32,6 +32,23 @@ TEST_F(EditorWindowTest, OpensVordasDatabaseWithItsFirstLessonShown) {
     EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
 }
 
+TEST_F(EditorWindowTest, ADamagedDatabaseIsToldAndNothingIsOpened) {
+    writeFile(vordaFolder.filePath(QStringLiteral("zimbrel.dat")), "SQLite format 3 and then nothing");
+    start();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().startsWith(QStringLiteral("无法打开课程数据库 zimbrel.dat："))) << messages().front().toStdString();
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_FALSE(window->actions.value(QStringLiteral("save"))->isEnabled());
+    EXPECT_FALSE(window->actions.value(QStringLiteral("add"))->isEnabled());
+}
+
+TEST_F(EditorWindowTest, WithoutADatabaseTheEditorSaysWhereToFindOne) {
+    QFile::remove(vordaFolder.filePath(QStringLiteral("zimbrel.dat")));
+    start();
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("没有找到识字练习的课程数据库(zimbrel.dat)。请用“文件→打开”选择一个课程数据库。")});
+    EXPECT_TRUE(listed().isEmpty());
+}
+
 TEST_F(EditorWindowTest, ALessonTypedFromTheKeyboardIsSavedIntoVordasFolder) {
     start();
     key(Qt::Key_N, Qt::ControlModifier);
