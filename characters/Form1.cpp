@@ -57,6 +57,10 @@ int nearestInt(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 }  // namespace
 
+QSizeF textBoxSize(QSizeF screen) {
+    return {std::round(screen.width() * 0.6), std::round(screen.height() * 0.58)};
+}
+
 Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::MixerDevice& mixer,
              audio::WaveInput& waveIn, QWidget* parent)
     : QWidget(parent), mmc1(mmc1), shell_(shell), rnd_(rnd), voice_{mmc1, shell}, speakerVolume_(mixer, waveIn),
@@ -256,7 +260,8 @@ void Form1::loadWindow() {
     // text stays large on a small screen and the picture fits beside it.
     Toolbar1->setIconSize(QSize(1, 1) * std::clamp(twips.toPixels(H) / 20, 32, 54));
     layout_.place(Toolbar1, 0, 0, W, twips.toTwips(Toolbar1->sizeHint().height()));
-    layout_.place(Text1, 0, 0, std::round(W * 0.6), std::round(H * 0.58));
+    const QSizeF textBox = textBoxSize(QSizeF(W, H));
+    layout_.place(Text1, 0, 0, textBox.width(), textBox.height());
     layout_.place(Image1, 0, 0, std::round(W * 0.3), std::round(std::min(W * 0.3 * 1.25, H * 0.6)));
     Image1->setPixmap(artwork::welcomePicture(Image1->size()));
     layOutTextAndPicture();

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QSizeF>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -36,6 +37,10 @@ class Shell;
 namespace vorda {
 
 class TextWndProc;
+
+// The design size of the lesson text box Text1 on a screen of the given size, both in twips: the lesson text stays
+// large on a small screen and leaves room for the picture beside it.
+QSizeF textBoxSize(QSizeF screen);
 
 // The character trainer's window: the toolbar with its pop-ups, the lesson text and picture, the help panel
 // and the place of the quiz panel. Speaking runs inside the handlers and pumps window events between clips,

@@ -1,6 +1,5 @@
 #include "Form1.h"
 
-#include "ChildFont.h"
 #include "LessonMessages.h"
 #include "PictureLayout.h"
 #include "Shell.h"
@@ -59,7 +58,7 @@ void Form1::List1_Click() {
     const QString trimmed = trimSpaces(itemText);
     if (!trimmed.isEmpty()) {
         // The text takes its reading size and colour, and the picture moves beside it.
-        Text1->setFont(ui::childFont(30, true));
+        Text1->setFont(lessonFont());
         QPalette palette = Text1->palette();
         palette.setColor(QPalette::Text, QColor(0, 0, 128));
         Text1->setPalette(palette);

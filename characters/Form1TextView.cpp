@@ -1,5 +1,7 @@
 #include "Form1TextView.h"
 
+#include "ChildFont.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QScrollBar>
@@ -10,6 +12,8 @@
 #include <algorithm>
 
 namespace vorda {
+
+QFont lessonFont() { return ui::childFont(30, true); }
 
 LessonTextBox::LessonTextBox(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
@@ -84,20 +88,23 @@ void LessonTextBox::changeEvent(QEvent* event) {
     centreVertically();
 }
 
+qreal LessonTextBox::lineRoom() const {
+    return width() - 2 * frameWidth() - 2 * document()->documentMargin() - verticalScrollBar()->sizeHint().width();
+}
+
+qreal LessonTextBox::rowWidth(const QFont& font, QString row) {
+    while (row.endsWith(QLatin1Char(' '))) row.chop(1);
+    return QFontMetricsF(font).horizontalAdvance(row);
+}
+
 void LessonTextBox::fitRowsToWidth() {
     constexpr qreal smallest = 6;
-    // The room of a line: the box less its margins and the scroll bar that a tall text brings.
-    const qreal room = width() - 2 * frameWidth() - 2 * document()->documentMargin() -
-                       verticalScrollBar()->sizeHint().width();
+    const qreal room = lineRoom();
     QFont type = font();
     const auto widest = [this](const QFont& font) {
-        const QFontMetricsF metrics(font);
         qreal widest = 0;
-        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-            QString row = block.text();
-            while (row.endsWith(QLatin1Char(' '))) row.chop(1);
-            widest = std::max(widest, metrics.horizontalAdvance(row));
-        }
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+            widest = std::max(widest, rowWidth(font, block.text()));
         return widest;
     };
     while (type.pointSizeF() > smallest && widest(type) > room) type.setPointSizeF(type.pointSizeF() - 1);

@@ -9,6 +9,9 @@
 
 namespace vorda {
 
+// The type a lesson's text is shown in, before the box shrinks it to fit its longest row.
+QFont lessonFont();
+
 // The lesson text box Text1: a read-only, centred text view that keeps the text exactly as given (CR LF line
 // ends included) and answers in the positions that picking and highlighting use: GBK bytes and visual lines
 // for the character under a point, characters and bytes for selections.
@@ -36,6 +39,10 @@ public:
 
     // The type size of the text: the box's own size, or smaller where the longest row would not fit its width.
     qreal rowPointSize() const { return document()->defaultFont().pointSizeF(); }
+    // The room of one line: the box less its margins and the scroll bar that a tall text brings.
+    qreal lineRoom() const;
+    // How wide a row stands in a type: its characters up to the last one, without the spaces after it.
+    static qreal rowWidth(const QFont& font, QString row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

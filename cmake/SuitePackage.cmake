@@ -14,7 +14,9 @@ age, with a Chinese user interface:
  - kalvo (幼儿加减法练习), an arithmetic trainer that reads every problem
    aloud and praises right answers;
  - vorda (Zindle3.0版), a character trainer that reads first-grade lessons
-   aloud character by character, shows pinyin and runs a listening quiz;
+   aloud character by character, shows pinyin and runs a listening quiz,
+   with its lesson editor vorda-editor (课文编辑), in which parents and
+   teachers add their own lessons, their pinyin and their voice;
  - Pimbra (Pimbra2.0版), a pinyin trainer with an animated movie for each of
    the 60 pinyin items, 16 songs and a game.
 Parents can use their own lessons, recordings, pictures and movies: each

@@ -45,15 +45,28 @@ echo "Installed into a scratch prefix and moved it to $prefix"
 programs=(
   "kalvo|kalvo|幼儿加减法练习|sound.voc"
   "vorda|vorda|Zindle3.0版|zimbrel.dat voice/voice.voc"
+  "vorda-editor|vorda|课文编辑|zimbrel.dat voice/voice.voc"
   "Pimbra|pimbra|Pimbra2.0版|mv/1.mv ruffle/player.html"
 )
 
-# Every file of the program's build folder is installed: its modules (*.so) beside the program, the rest among its data.
+# The programs that live in a folder of the build tree (vorda and its lesson editor share one).
+programs_in_folder() {
+  local entry name folder
+  for entry in "${programs[@]}"; do
+    IFS='|' read -r name folder _ <<<"$entry"
+    [ "$folder" = "$1" ] && echo "$name"
+  done
+}
+
+# Every file of the program's build folder is installed: its modules (*.so) beside the program, the rest among its
+# data; the folder's programs are installed as programs, not as data.
 check_folder_copy() {
   local name=$1 from=$2 data=$3 program_dir=$4 file to
+  local folder_programs
+  folder_programs=$(programs_in_folder "$(basename "$from")")
   while IFS= read -r -d '' file; do
     local relative=${file#"$from"/}
-    [ "$relative" = "$name" ] && continue
+    grep -qxF "$relative" <<<"$folder_programs" && continue
     [[ "$relative" == */LICENSE_* ]] && continue
     to=$data
     [[ "$relative" == *.so ]] && to=$program_dir
@@ -166,7 +179,7 @@ for entry in "${programs[@]}"; do
 
   if [ -L "$link" ]; then
     check_data_through_link "$name" "$link" "$installed"
-    check_window "$name" "$link" "$title" "$build/screenshots/installed-$folder.png"
+    check_window "$name" "$link" "$title" "$build/screenshots/installed-${name,,}.png"
   fi
 done
 

@@ -65,7 +65,7 @@ fi
 dpkg -L "$suite" >"$scratch/dpkg-list"
 
 # program folder window-title
-programs=("kalvo|kalvo|幼儿加减法练习" "vorda|vorda|Zindle3.0版" "Pimbra|pimbra|Pimbra2.0版")
+programs=("kalvo|kalvo|幼儿加减法练习" "vorda|vorda|Zindle3.0版" "vorda-editor|vorda|课文编辑" "Pimbra|pimbra|Pimbra2.0版")
 
 for doc in copyright changelog.Debian.gz; do
   [ -s "/usr/share/doc/$suite/$doc" ] || fail "/usr/share/doc/$suite/$doc is missing"

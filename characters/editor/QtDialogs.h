@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Dialogs.h"
+
+class QWidget;
+
+namespace editor {
+
+// The dialogs of a real program: Qt's message box and file dialogs over the editor's window.
+class QtDialogs : public Dialogs {
+public:
+    void setWindow(QWidget* window) { window_ = window; }
+
+    bool ask(const QString& question, const QString& title) override;
+    QString databaseToOpen(const QString& startFolder) override;
+    QString databaseToSave(const QString& startFolder) override;
+    QString picture(const QString& startFolder) override;
+
+private:
+    QWidget* window_ = nullptr;
+};
+
+}  // namespace editor
