@@ -1,23 +1,15 @@
 #include "SqliteDatabase.h"
 
 #include "MemoryTable.h"
+#include "SqliteHandles.h"
 #include "TableName.h"
-
-#include <sqlite3.h>
 
 namespace lessons {
 
 namespace {
 
-struct StatementCloser {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
-
-struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+using Statement = SqliteStatement;
+using Connection = SqliteConnection;
 
 FieldValue columnValue(sqlite3_stmt* s, int i) {
     switch (sqlite3_column_type(s, i)) {
@@ -32,15 +24,6 @@ FieldValue columnValue(sqlite3_stmt* s, int i) {
     }
 }
 
-std::string quoted(const std::string& name) {
-    std::string q = "\"";
-    for (char c : name) {
-        if (c == '"') q += '"';
-        q += c;
-    }
-    return q + "\"";
-}
-
 class SqliteDatabase : public Database {
 public:
     explicit SqliteDatabase(Connection db) : db_(std::move(db)) { readTableNames(); }
@@ -49,7 +32,7 @@ public:
 
     std::unique_ptr<RecordSet> openTable(const std::string& name) override {
         if (!isPlainTableName(name) || !hasTable(name)) throw StoreError("no table " + name);
-        Statement s = prepare("SELECT * FROM " + quoted(name) + " ORDER BY rowid");
+        Statement s = prepare("SELECT * FROM " + quotedName(name) + " ORDER BY rowid");
         auto table = std::make_shared<TableData>();
         const int columns = sqlite3_column_count(s.get());
         for (int i = 0; i < columns; ++i) {

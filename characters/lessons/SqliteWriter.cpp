@@ -1,34 +1,18 @@
 #include "SqliteWriter.h"
 
 #include "LessonStore.h"
+#include "SqliteHandles.h"
 #include "TableName.h"
 
 #include <cstdio>
 #include <memory>
-#include <sqlite3.h>
 
 namespace lessons {
 
 namespace {
 
-struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-
-struct StatementCloser {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
-
-std::string quoted(const std::string& name) {
-    std::string q = "\"";
-    for (char c : name) {
-        if (c == '"') q += '"';
-        q += c;
-    }
-    return q + "\"";
-}
+using Connection = SqliteConnection;
+using Statement = SqliteStatement;
 
 class Writer {
 public:
@@ -48,11 +32,11 @@ public:
         if (!isPlainTableName(table.name)) fail("not a table name: " + table.name);
         std::string columns, marks;
         for (const auto& f : table.fields) {
-            columns += (columns.empty() ? "" : ", ") + quoted(f.name) + (f.type.empty() ? "" : " " + f.type);
+            columns += (columns.empty() ? "" : ", ") + quotedName(f.name) + (f.type.empty() ? "" : " " + f.type);
             marks += marks.empty() ? "?" : ", ?";
         }
-        exec("CREATE TABLE " + quoted(table.name) + " (" + columns + ")");
-        Statement insert = prepare("INSERT INTO " + quoted(table.name) + " VALUES (" + marks + ")");
+        exec("CREATE TABLE " + quotedName(table.name) + " (" + columns + ")");
+        Statement insert = prepare("INSERT INTO " + quotedName(table.name) + " VALUES (" + marks + ")");
         for (const auto& row : table.rows) {
             if (row.size() != table.fields.size()) fail("record of the wrong size in " + table.name);
             for (std::size_t i = 0; i < row.size(); ++i) bind(insert.get(), static_cast<int>(i + 1), row[i]);
