@@ -45,7 +45,7 @@ else()
   message(STATUS "dpkg-shlibdeps (package dpkg-dev) is missing: the package lists its libraries without versions")
   list(PREPEND suite_runtime_packages
     libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6webenginecore6 libqt6webenginewidgets6
-    libsndfile1 libsdl2-2.0-0 libasound2 libmdb3 libsqlite3-0)
+    libsndfile1 libsdl2-2.0-0 libasound2 libmdb3 libsqlite3-0 libespeak-ng1 libfontconfig1)
 endif()
 list(JOIN suite_runtime_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, hicolor-icon-theme")
