@@ -6,9 +6,10 @@
 
 namespace lessons {
 
-// Owning handles of a SQLite connection and statement, closed when they go.
+// Owning handles of a SQLite connection and statement, closed when they go. A connection dropped while one of its
+// statements is still alive (an error in the middle of a write) is closed once that statement is finalized.
 struct SqliteConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 };
 using SqliteConnection = std::unique_ptr<sqlite3, SqliteConnectionCloser>;
 
