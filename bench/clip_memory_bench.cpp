@@ -1,26 +1,18 @@
 // Peak memory of the clip player over a recording of a given length: prints the process's peak resident size
 // (VmHWM, kB) after playing the starts of random clips all over the recording.
 //   clip_memory_bench MINUTES
+#include "BenchFigures.h"
 #include "BenchRecording.h"
 #include "SdlAudioEngine.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
 
 namespace {
-
-long peakResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
 
 // Waits until the device has taken `periods` more periods; false after two seconds.
 bool awaitPeriods(const audio::SdlAudioEngine& engine, std::uint64_t periods) {
@@ -51,6 +43,6 @@ int main(int argc, char** argv) {
         if (!awaitPeriods(engine, 2)) return 1;
     }
     engine.close();
-    std::printf("%ld\n", peakResidentKb());
+    std::printf("%ld\n", bench::peakResidentKb());
     return 0;
 }

@@ -11,20 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-namespace {
-
-long peakResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const std::string what = argc > 1 ? argv[1] : "60";
@@ -47,6 +34,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string name = given ? source.filename().string() : what + "-minute recording";
-    std::printf("%s: appended 30 clips in %.0f ms, VmHWM %ld kB\n", name.c_str(), ms, peakResidentKb());
+    std::printf("%s: appended 30 clips in %.0f ms, VmHWM %ld kB\n", name.c_str(), ms, bench::peakResidentKb());
     return 0;
 }
