@@ -98,15 +98,18 @@ void EditorWindow::display(const EditorState& state, bool refillForm) {
     showing_ = true;
     state_ = state;
     {
+        // Typing changes one entry at most, so the entries are kept and only changed texts are set.
         const QSignalBlocker quiet(lessonList);
-        lessonList->clear();
-        for (const Lesson& lesson : state_.book.lessons())
-            lessonList->addItem(lesson.idText + QStringLiteral("  ") + lesson.name);
-        if (state_.current >= 0) {
+        const auto& lessons = state_.book.lessons();
+        while (lessonList->count() > lessons.size()) delete lessonList->takeItem(lessonList->count() - 1);
+        while (lessonList->count() < lessons.size()) lessonList->addItem(QString());
+        for (int i = 0; i < lessons.size(); ++i) {
             // The open lesson shows its draft, problems and all.
-            lessonList->item(state_.current)->setText(state_.draft.idText + QStringLiteral("  ") + state_.draft.name);
-            lessonList->setCurrentRow(state_.current);
+            const Lesson& shown = i == state_.current ? state_.draft : lessons[i];
+            const QString text = shown.idText + QStringLiteral("  ") + shown.name;
+            if (lessonList->item(i)->text() != text) lessonList->item(i)->setText(text);
         }
+        lessonList->setCurrentRow(state_.current);
     }
     if (refillForm) {
         if (state_.current >= 0)
