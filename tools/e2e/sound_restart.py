@@ -7,6 +7,7 @@ Run inside tools/e2e/session or tools/e2e/wayland-session with /usr/bin/python3:
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
@@ -29,6 +30,15 @@ def heard(make_sound, what):
     desktop.check(loudest > 1000, f"{what} is heard (loudest sample {loudest})")
 
 
+def answers_again(control, what):
+    """Waits until the program's window answers the accessibility bus again after a restart of the sound service,
+    and tells how long that took: a program that reconnects to the sound service on its main thread is slow to
+    answer meanwhile, and under a loaded machine the new service itself takes a while to come up."""
+    start = time.monotonic()
+    desktop.find(control.window, *control.answering, seconds=30)
+    desktop.check(True, f"{what} answers {time.monotonic() - start:.1f} s after the restart")
+
+
 def volume_reaches(set_volume, percent, what):
     set_volume(percent)
     desktop.poll(lambda: abs(sink_volume_percent() - percent) <= 1, seconds=10,
@@ -38,6 +48,7 @@ def volume_reaches(set_volume, percent, what):
 
 class Kalvo:
     name, folder, binary, title = "kalvo", "kalvo", "kalvo", "幼儿加减法练习"
+    answering = ("push button", "出 题")
 
     def __init__(self, window):
         self.window = window
@@ -54,6 +65,7 @@ class Kalvo:
 
 class Vorda:
     name, folder, binary, title = "vorda", "vorda", "vorda", "Zindle3.0版"
+    answering = ("push button", "开始")
 
     def __init__(self, window):
         self.window = window
@@ -75,6 +87,7 @@ class Vorda:
 class Pimbra:
     name, folder, binary, title = "Pimbra", "pimbra", "Pimbra", "Pimbra2.0版"
     items = iter(["zh", "ch", "sh"])
+    answering = ("menu item", "zh")
 
     def __init__(self, window):
         self.window = window
@@ -103,6 +116,7 @@ for program in (Kalvo, Vorda, Pimbra):
             end()
             desktop.start_sound_server()
             desktop.check(app.poll() is None, f"{program.name} keeps running when the sound service is {how}")
+            answers_again(control, f"after the sound service was {how}, {program.name}")
             heard(control.sound, f"after the sound service was {how} and started again, {program.name}'s sound")
             control.settle()
             percent = 40 if how == "stopped" else 60
