@@ -13,11 +13,9 @@ namespace pinyin {
 
 namespace {
 
-QLabel* pictureLabel(const QPixmap& picture, const QString& objectName, const QString& accessibleName,
-                     QWidget* parent) {
+QLabel* pictureLabel(const QString& objectName, const QString& accessibleName, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
-    label->setPixmap(picture);
     label->setAccessibleName(accessibleName);
     return label;
 }
@@ -32,8 +30,8 @@ frmabout::frmabout(const QString& userDataFolder, QWidget* parent) : QDialog(par
     setStyleSheet(QStringLiteral("QDialog#frmabout { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
                                  " stop:0 #fffaf0, stop:1 #ffe8b0); }"));
 
-    Image1 = pictureLabel(pinyinBubblePicture(128), QStringLiteral("Image1"), QStringLiteral("拼音图画"), this);
-    Image2 = pictureLabel(smilingStarPicture(128), QStringLiteral("Image2"), QStringLiteral("星星图画"), this);
+    Image1 = pictureLabel(QStringLiteral("Image1"), QStringLiteral("拼音图画"), this);
+    Image2 = pictureLabel(QStringLiteral("Image2"), QStringLiteral("星星图画"), this);
 
     Label2 = new QLabel(QStringLiteral("Pimbra 2.0版"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -64,6 +62,17 @@ frmabout::frmabout(const QString& userDataFolder, QWidget* parent) : QDialog(par
     layout->addWidget(Label2);
     layout->addWidget(labdatafolder);
     layout->addLayout(button);
+}
+
+void frmabout::setVisible(bool visible) {
+    if (visible && !drawn_) drawAndSize();
+    QDialog::setVisible(visible);
+}
+
+void frmabout::drawAndSize() {
+    drawn_ = true;
+    Image1->setPixmap(pinyinBubblePicture(128));
+    Image2->setPixmap(smilingStarPicture(128));
     setFixedSize(sizeHint().expandedTo(QSize(380, 0)));
 }
 

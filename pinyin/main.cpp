@@ -1,6 +1,7 @@
 #include "AlsaMixer.h"
 #include "ChildFont.h"
 #include "DeviceMonitoring.h"
+#include "FirstPaint.h"
 #include "FontConfiguration.h"
 #include "Form1.h"
 #include "MixerOpening.h"
@@ -17,8 +18,9 @@ int main(int argc, char** argv) {
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     // Every menu stays in its window: no global menu bar of the desktop takes them.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The font configuration is read and the mixer opened while the window system starts; the window shows text
-    // and the volume menu the mixer's level.
+    // The font configuration is read, the mixer opened and the media framework started while the window system
+    // starts; the window shows text and the volume menu the mixer's level, and its first movie needs the framework.
+    pinyin::leaveDevicesUnwatchedInBackground();
     const auto fontsRead = ui::readFontConfigurationAhead();
     audio::AlsaMixer mixer;
     const auto mixerOpened = audio::openInBackground(mixer);
@@ -26,15 +28,16 @@ int main(int argc, char** argv) {
     fontsRead.wait();
     ui::useChildFont();
 
-    pinyin::leaveDevicesUnwatched();
-
     ui::QtShell shell(QStringLiteral("pimbra"));
     audio::SdlWaveInput waveIn;
     // The Flash module is the program's own part and comes from its folder only, never from the user's data.
     pinyin::PlayerMovieControl movie(shell.dataPath(QStringLiteral("\\ruffle\\player.html")),
                                      QCoreApplication::applicationDirPath() + QStringLiteral("/pimbra_flash.so"));
+    // The first movie starts once the window is on the screen.
+    movie.hold();
     mixerOpened.wait();
     pinyin::Form1 window(shell, movie, mixer, waveIn);
     window.show();
+    ui::afterFirstPaint(&window, [&movie] { movie.release(); });
     return app.exec();
 }

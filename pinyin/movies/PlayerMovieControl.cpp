@@ -35,6 +35,10 @@ void PlayerMovieControl::setGeometry(const QRect& pixels) {
 
 void PlayerMovieControl::setMovie(const QString& path) {
     if (!stack_) return;
+    if (held_) {
+        heldMovie_ = path;
+        return;
+    }
     MovieKind kind = movieKindOfFile(path);
     if (kind == MovieKind::Flash && !ensureSwf()) kind = MovieKind::Missing;
     if (kind == MovieKind::Game && !jigsaw_->play(path)) kind = MovieKind::Missing;
@@ -62,6 +66,10 @@ void PlayerMovieControl::setMovie(const QString& path) {
 
 void PlayerMovieControl::setPlaying(bool playing) {
     if (!stack_) return;
+    if (held_) {
+        heldPlaying_ = playing;
+        return;
+    }
     if (showing_ == MovieKind::Video) video_->setPaused(!playing);
     if (showing_ == MovieKind::Flash) swf_->setPaused(!playing);
 }
@@ -73,11 +81,26 @@ void PlayerMovieControl::setMenu(bool shown) {
 
 void PlayerMovieControl::unload() {
     if (!stack_) return;
+    if (held_) {
+        heldMovie_.reset();
+        return;
+    }
     video_->unload();
     jigsaw_->unload();
     if (swf_) swf_->unload();
     stack_->setCurrentWidget(empty_);
     showing_ = MovieKind::Missing;
+}
+
+void PlayerMovieControl::hold() { held_ = true; }
+
+void PlayerMovieControl::release() {
+    if (!held_) return;
+    held_ = false;
+    if (heldMovie_) setMovie(*heldMovie_);
+    if (heldPlaying_) setPlaying(*heldPlaying_);
+    heldMovie_.reset();
+    heldPlaying_.reset();
 }
 
 bool PlayerMovieControl::ensureSwf() {

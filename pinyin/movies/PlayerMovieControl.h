@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QStackedWidget;
 
 namespace pinyin {
@@ -31,6 +33,12 @@ public:
     void setMenu(bool shown) override;
     void unload() override;
 
+    // Until release(), movies chosen and played or paused are only remembered, and release() then plays the last
+    // movie chosen as it was last asked to. The window's first movie is chosen before the window shows; its player
+    // loads the media framework, which need not keep the window from appearing.
+    void hold();
+    void release();
+
     // Which player shows the current movie; Missing when nothing is shown.
     MovieKind showing() const { return showing_; }
     VideoMovieView* videoView() const { return video_; }
@@ -51,6 +59,9 @@ private:
     FlashMovieView* swf_ = nullptr;
     MovieKind showing_ = MovieKind::Missing;
     bool menuShown_ = true;
+    bool held_ = false;
+    std::optional<QString> heldMovie_;
+    std::optional<bool> heldPlaying_;
 };
 
 }  // namespace pinyin

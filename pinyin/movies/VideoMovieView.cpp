@@ -1,5 +1,6 @@
 #include "VideoMovieView.h"
 
+#include "DeviceMonitoring.h"
 #include "FramePicture.h"
 #include "SoundOutputs.h"
 
@@ -13,15 +14,25 @@
 
 namespace pinyin {
 
-VideoMovieView::VideoMovieView(SoundOutputs& outputs, QWidget* parent)
-    : QWidget(parent),
-      outputs_(outputs),
-      player_(new QMediaPlayer(this)),
-      sink_(new QVideoSink(this)) {
+VideoMovieView::VideoMovieView(SoundOutputs& outputs, QWidget* parent) : QWidget(parent), outputs_(outputs) {
     setObjectName(QStringLiteral("videoMovie"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAccessibleName(QStringLiteral("动画"));
+}
+
+VideoMovieView::~VideoMovieView() {
+    // The player and the sink are children, destroyed after this part of the object is gone; the signals they send
+    // while they stop must not reach it any more.
+    if (player_) player_->disconnect(this);
+    if (sink_) sink_->disconnect(this);
+}
+
+QMediaPlayer* VideoMovieView::player() {
+    if (player_) return player_;
+    waitUntilDevicesUnwatched();
+    player_ = new QMediaPlayer(this);
+    sink_ = new QVideoSink(this);
     player_->setVideoSink(sink_);
     player_->setLoops(QMediaPlayer::Infinite);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, &VideoMovieView::startIfLoaded);
@@ -29,17 +40,11 @@ VideoMovieView::VideoMovieView(SoundOutputs& outputs, QWidget* parent)
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
         if (error != QMediaPlayer::NoError) showNothing();
     });
-}
-
-VideoMovieView::~VideoMovieView() {
-    // The player and the sink are children, destroyed after this part of the object is gone; the signals they send
-    // while they stop must not reach it any more.
-    player_->disconnect(this);
-    sink_->disconnect(this);
+    return player_;
 }
 
 void VideoMovieView::play(const QString& path) {
-    player_->stop();
+    player()->stop();
     frame_ = QImage();
     loaded_ = true;
     startWhenLoaded_ = true;
@@ -69,7 +74,7 @@ void VideoMovieView::startIfLoaded(QMediaPlayer::MediaStatus status) {
 
 void VideoMovieView::setPaused(bool paused) {
     paused_ = paused;
-    if (startWhenLoaded_) return;
+    if (startWhenLoaded_ || !player_) return;
     if (paused)
         player_->pause();
     else if (loaded_)
@@ -79,8 +84,10 @@ void VideoMovieView::setPaused(bool paused) {
 void VideoMovieView::unload() {
     loaded_ = false;
     startWhenLoaded_ = false;
-    player_->stop();
-    player_->setSource(QUrl());
+    if (player_) {
+        player_->stop();
+        player_->setSource(QUrl());
+    }
     frame_ = QImage();
     update();
 }

@@ -15,7 +15,8 @@ class SoundOutputs;
 // Plays video files (WebM, MP4, …) through Qt Multimedia, looping for ever. Each frame is painted here, scaled
 // to fit with the aspect kept on black, so the view is an ordinary widget that buttons can sit on. A file that
 // does not play leaves the view black. Each movie plays on the sound device there is when it starts, so a device
-// that came after the program is heard from the next movie on.
+// that came after the program is heard from the next movie on. The media player is made with the first movie:
+// making it loads the whole media framework.
 class VideoMovieView : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +28,8 @@ public:
     void setPaused(bool paused);
     void unload();
 
-    QMediaPlayer* player() const { return player_; }
+    // Made here when no movie made it yet.
+    QMediaPlayer* player();
     // True while a video picture is shown, false after unload() or a file that did not play.
     bool showingVideo() const { return !frame_.isNull(); }
 
@@ -42,9 +44,9 @@ private:
     void takeSoundDevice();
 
     SoundOutputs& outputs_;
-    QMediaPlayer* player_;
+    QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
-    QVideoSink* sink_;
+    QVideoSink* sink_ = nullptr;
     QImage frame_;
     bool loaded_ = false;
     bool startWhenLoaded_ = false;

@@ -94,6 +94,31 @@ TEST_F(MoviePlayerTest, VideoPlaysScaledIntoTheAreaAndLoops) {
     EXPECT_EQ(control.swfView(), nullptr) << "the web engine starts only for Flash movies";
 }
 
+// While held, movies are only remembered: the area stays black, and on release the last movie chosen plays as it
+// was last asked to.
+TEST_F(MoviePlayerTest, AHeldControlPlaysTheLastMovieChosenOnRelease) {
+    const QString red = dir.filePath(QStringLiteral("red.mv"));
+    const QString blue = dir.filePath(QStringLiteral("blue.mv"));
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(red, QColor(220, 30, 30)));
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(blue, QColor(30, 30, 220)));
+
+    control.hold();
+    control.setMovie(red);
+    control.setPlaying(false);
+    control.setMovie(blue);
+    control.setPlaying(true);
+    EXPECT_EQ(control.showing(), MovieKind::Missing);
+    QTest::qWait(300);
+    EXPECT_TRUE(near(colourOnScreen(window), Qt::black)) << colourOnScreen(window).name().toStdString();
+
+    control.release();
+    EXPECT_EQ(control.showing(), MovieKind::Video);
+    EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), QColor(30, 30, 220)); }, 10000))
+        << "seen " << colourOnScreen(window).name().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return control.videoView()->player()->position() > 300; }, 10000))
+        << "the movie was left paused";
+}
+
 TEST_F(MoviePlayerTest, FileThatDoesNotPlayLeavesTheAreaEmpty) {
     const QString path = writeFile(QStringLiteral("broken.mv"), QByteArray(4096, 'x'));
     control.setMovie(path);
