@@ -35,9 +35,9 @@ void flower(QPainter& p, QPointF at, qreal r, QColor petals) {
 
 }  // namespace
 
-QPixmap panel(QSize size) {
-    QPixmap pixmap = ui::transparentCanvas(size);
-    QPainter p(&pixmap);
+QImage panel(QSize size) {
+    QImage picture = ui::transparentImage(size);
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = size.width(), h = size.height();
     const qreal radius = std::min(w, h) * 0.05;
@@ -77,12 +77,12 @@ QPixmap panel(QSize size) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 255, 255, 200), std::max<qreal>(2, h * 0.006)));
     p.drawPath(frame);
-    return pixmap;
+    return picture;
 }
 
-QPixmap star(int size) {
-    QPixmap pixmap = ui::transparentCanvas({size, size});
-    QPainter p(&pixmap);
+QImage star(int size) {
+    QImage picture = ui::transparentImage({size, size});
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(size / 2.0, size / 2.0 + size * 0.03);
     QPainterPath path;
@@ -103,12 +103,12 @@ QPixmap star(int size) {
     p.setPen(QPen(QColor(90, 50, 0), size * 0.03, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(c.x() - size * 0.09, c.y() - size * 0.02, size * 0.18, size * 0.14), 200 * 16, 140 * 16);
-    return pixmap;
+    return picture;
 }
 
-QPixmap apple(int size) {
-    QPixmap pixmap = ui::transparentCanvas({size, size});
-    QPainter p(&pixmap);
+QImage apple(int size) {
+    QImage picture = ui::transparentImage({size, size});
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient red(QPointF(size * 0.38, size * 0.45), size * 0.5);
     red.setColorAt(0, QColor(255, 110, 100));
@@ -124,12 +124,12 @@ QPixmap apple(int size) {
     p.drawEllipse(QRectF(size * 0.56, size * 0.06, size * 0.26, size * 0.13));
     p.setBrush(QColor(255, 255, 255, 150));
     p.drawEllipse(QRectF(size * 0.22, size * 0.38, size * 0.1, size * 0.16));
-    return pixmap;
+    return picture;
 }
 
-QPixmap pencil(int size) {
-    QPixmap pixmap = ui::transparentCanvas({size, size});
-    QPainter p(&pixmap);
+QImage pencil(int size) {
+    QImage picture = ui::transparentImage({size, size});
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(size / 2.0, size / 2.0);
     p.rotate(-35);
@@ -148,12 +148,12 @@ QPixmap pencil(int size) {
     p.drawPath(tip);
     p.setBrush(QColor(60, 60, 60));
     p.drawEllipse(QPointF(len / 2 - thick * 0.25, 0), thick * 0.16, thick * 0.16);
-    return pixmap;
+    return picture;
 }
 
-QPixmap balloons(int size) {
-    QPixmap pixmap = ui::transparentCanvas({size, size});
-    QPainter p(&pixmap);
+QImage balloons(int size) {
+    QImage picture = ui::transparentImage({size, size});
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor colours[] = {QColor(255, 90, 110), QColor(80, 170, 255), QColor(255, 200, 40)};
     const QPointF centres[] = {{0.3, 0.32}, {0.62, 0.26}, {0.48, 0.45}};
@@ -167,7 +167,13 @@ QPixmap balloons(int size) {
         p.setBrush(QColor(255, 255, 255, 120));
         p.drawEllipse(c + QPointF(-size * 0.05, -size * 0.07), size * 0.03, size * 0.05);
     }
-    return pixmap;
+    return picture;
+}
+
+std::future<Pictures> drawInBackground(QSize panelSize) {
+    return std::async(std::launch::async, [panelSize] {
+        return Pictures{panel(panelSize), star(128), apple(128), pencil(160), balloons(160)};
+    });
 }
 
 }  // namespace kalvo::artwork

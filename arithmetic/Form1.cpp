@@ -62,9 +62,8 @@ QLineEdit* makeBox(const QString& text, QWidget* parent, qreal points, const QSt
     return box;
 }
 
-QLabel* makePicture(const QPixmap& pixmap, QWidget* parent) {
+QLabel* makePicture(QWidget* parent) {
     auto* picture = new QLabel(parent);
-    picture->setPixmap(pixmap);
     picture->setScaledContents(true);
     return picture;
 }
@@ -75,6 +74,8 @@ Form1::Form1(ui::Shell& shell, ui::Rnd& rnd, audio::MciControl& mmc1, audio::Mix
              audio::WaveInput& waveIn, QWidget* parent)
     : QWidget(parent), shell_(shell), rnd_(rnd), speech_{mmc1, shell, rnd}, speakerVolume_(mixer, waveIn),
       layout_(shell.twipsPerPixel()) {
+    const ui::Twips& twips = layout_.twips();
+    pictures_ = artwork::drawInBackground(QSize(twips.toPixels(pic1Width), twips.toPixels(pic1Height)));
     setWindowTitle(QStringLiteral("幼儿加减法练习"));
     setFont(ui::childFont(14));
     installOptionAccessibility();
@@ -158,8 +159,8 @@ void Form1::buildControls() {
     // Each count is described by the word beside it, so a screen reader tells the three apart.
     const std::array<QLabel*, 3> countLabels{Label8, Label9, Label10};
     for (int i = 0; i < 3; ++i) countLabels[i]->setAccessibleDescription(countWords[i]);
-    Image1 = ui::named(makePicture(artwork::star(128), pic1), "Image1");
-    Image2 = ui::named(makePicture(artwork::apple(128), pic1), "Image2");
+    Image1 = ui::named(makePicture(pic1), "Image1");
+    Image2 = ui::named(makePicture(pic1), "Image2");
 
     dcButton2 = ui::named(new ui::DcButton(QStringLiteral("出 题"), pic1), "dcButton2");
     dcButton1 = ui::named(new ui::DcButton(QStringLiteral("答 题"), pic1), "dcButton1");
@@ -186,8 +187,8 @@ void Form1::buildControls() {
                         Picture6, 14, ink), "Label30");
     for (QLabel* text : {Label24, Label30}) text->setWordWrap(true);
     labdatafolder = ui::named(ui::makeUserDataLabel(shell_.userDataFolder(), Picture6, 10), "labdatafolder");
-    Image3 = ui::named(makePicture(artwork::pencil(160), Picture6), "Image3");
-    Image4 = ui::named(makePicture(artwork::balloons(160), Picture6), "Image4");
+    Image3 = ui::named(makePicture(Picture6), "Image3");
+    Image4 = ui::named(makePicture(Picture6), "Image4");
     cmdhelp = ui::named(new ui::DcButton(QStringLiteral("确  定"), Picture6), "cmdhelp");
     cmdhelp->setFont(ui::childFont(14, true));
 
@@ -291,6 +292,16 @@ void Form1::connectHandlers() {
     for (QLineEdit* box : {textanswer, Text2, Text3}) box->installEventFilter(this);
 }
 
+void Form1::showPictures(artwork::Pictures pictures) {
+    QPalette palette = pic1->palette();
+    palette.setBrush(QPalette::Window, QPixmap::fromImage(std::move(pictures.panel)));
+    pic1->setPalette(palette);
+    Image1->setPixmap(QPixmap::fromImage(std::move(pictures.star)));
+    Image2->setPixmap(QPixmap::fromImage(std::move(pictures.apple)));
+    Image3->setPixmap(QPixmap::fromImage(std::move(pictures.pencil)));
+    Image4->setPixmap(QPixmap::fromImage(std::move(pictures.balloons)));
+}
+
 void Form1::Form_Load() {
     loadWindow();
     openDevices();
@@ -305,9 +316,7 @@ void Form1::loadWindow() {
     layout_.place(pic1, (screenWidth - pic1Width) / 2, 0.4 * (screenHeight - pic1Height), pic1Width, pic1Height);
     layout_.place(Label21, (screenWidth - titleWidth) / 2, layout_.top(pic1) - 0.8 * titleHeight, titleWidth, titleHeight);
     Label21->raise();
-    QPalette palette = pic1->palette();
-    palette.setBrush(QPalette::Window, artwork::panel(pic1->size()));
-    pic1->setPalette(palette);
+    if (pictures_.valid()) showPictures(pictures_.get());
     Picture3->show();
 
     layout_.place(dcButton4, layout_.left(pic1) + layout_.width(pic1) - 2 * buttonWidth, layout_.top(pic1) + layout_.height(pic1) + 0.2 * buttonHeight,

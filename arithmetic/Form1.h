@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Artwork.h"
 #include "HeldKey.h"
 #include "SpeakerVolume.h"
 #include "Speech.h"
@@ -116,6 +117,7 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
+    void showPictures(artwork::Pictures pictures);
     bool boundBoxKeyPress(QLineEdit* box, int keyAscii);
     bool textanswer_KeyPress(int keyAscii);
     bool textanswerKeyEvent(QKeyEvent* event);
@@ -142,6 +144,8 @@ private:
     Speech speech_;
     audio::SpeakerVolume speakerVolume_;
     ui::TwipsLayout layout_;
+    // Drawn while the controls are made; shown by loadWindow.
+    std::future<artwork::Pictures> pictures_;
     ui::HeldKey heldKey_;
     bool caninputBeforeRelease_ = true;  // the answer box's open state before the last release
 };

@@ -26,6 +26,12 @@ QPixmap transparentCanvas(QSize size) {
     return pixmap;
 }
 
+QImage transparentImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 void fillVerticalGradient(QPainter& painter, const QRect& rect, QColor top, QColor bottom) {
     QLinearGradient gradient(0, rect.top(), 0, rect.bottom() + 1);
     gradient.setColorAt(0, top);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -26,6 +27,8 @@ QLabel* styleLabel(QLabel* label, qreal points, QColor colour, bool bold = false
 
 // A transparent picture of the given size to draw on.
 QPixmap transparentCanvas(QSize size);
+// The same as an image, which any thread may draw on.
+QImage transparentImage(QSize size);
 
 // Fills the rectangle with a gradient from the top colour down to the bottom colour.
 void fillVerticalGradient(QPainter& painter, const QRect& rect, QColor top, QColor bottom);
