@@ -95,7 +95,7 @@ void meadow(QPainter& p, QSize size) {
 
 }  // namespace
 
-QIcon toolbarImage(int index) {
+QPixmap toolbarImage(int index) {
     const int side = 64;
     QPixmap pixmap = ui::transparentCanvas({side, side});
     QPainter p(&pixmap);
@@ -152,7 +152,7 @@ QIcon toolbarImage(int index) {
         break;
     default: break;
     }
-    return QIcon(pixmap);
+    return pixmap;
 }
 
 QPixmap pointerPicture(Pointer mode) {

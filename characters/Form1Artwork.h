@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 
@@ -11,7 +10,7 @@ namespace vorda::artwork {
 // Images of ImageList1, numbered from 1: 1 lessons, 2 one character, 3 one row, 4 whole lesson, 5 practice,
 // 6 reading aloud on, 7 reading aloud off, 8 volume, 9 help, 10 quit.
 inline constexpr int imageCount = 10;
-QIcon toolbarImage(int index);
+QPixmap toolbarImage(int index);
 
 // Pointer pictures over the lesson text: whole lesson, one row, one character.
 enum class Pointer { WholeLesson, OneRow, OneCharacter };

@@ -6,6 +6,7 @@
 #include "Form1Artwork.h"
 #include "MciControl.h"
 #include "Shell.h"
+#include "ToolbarIconEngine.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -56,7 +57,7 @@ void Form1::buildToolbar() {
         "QToolButton:hover { background: rgba(255,255,255,150); border-color: #ffffff; }"
         "QToolButton:pressed { background: rgba(255,255,255,220); }"
         "QToolButton:disabled { color: #b08a50; }"));
-    for (int index = 1; index <= artwork::imageCount; ++index) ImageList1.push_back(artwork::toolbarImage(index));
+    for (int index = 1; index <= artwork::imageCount; ++index) ImageList1.emplace_back(new ToolbarIconEngine(index));
     for (const ToolbarButton& button : toolbarButtons) {
         const QString key = QString::fromLatin1(button.key);
         auto* action = Toolbar1->addAction(QString::fromUtf16(button.caption));
