@@ -1,9 +1,12 @@
 #include "form1_fixture.h"
 
 #include "DcButton.h"
+#include "Form1Artwork.h"
+#include "ToolbarIconEngine.h"
 
 #include <QFrame>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QToolTip>
 
 namespace {
@@ -223,4 +226,21 @@ TEST_F(VordaWindow, HelpPanelSaysWhereParentsPutTheirOwnFiles) {
     EXPECT_TRUE(form->labdatafolder->text().endsWith(QStringLiteral("\n    /home/ann/.local/share/quenby-suite/vorda")));
     EXPECT_TRUE(form->Picture7->rect().contains(form->labdatafolder->geometry()));
     EXPECT_FALSE(form->labdatafolder->geometry().intersects(form->Command6->geometry()));
+}
+
+// A toolbar picture drawn when first shown looks as an icon made from the picture would, enabled and disabled, at
+// the picture's own size and scaled down to a small toolbar's.
+TEST(ToolbarIcon, LooksAsAnIconMadeFromThePicture) {
+    for (int index : {1, 7, 9}) {
+        const QIcon drawnWhenShown(new vorda::ToolbarIconEngine(index));
+        const QIcon fromPicture(vorda::artwork::toolbarImage(index));
+        for (const QSize size : {QSize(64, 64), QSize(40, 40)}) {
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                const QImage shown = drawnWhenShown.pixmap(size, mode).toImage();
+                EXPECT_EQ(shown.size(), size);
+                EXPECT_EQ(shown, fromPicture.pixmap(size, mode).toImage())
+                    << "picture " << index << " at " << size.width() << " px, mode " << mode;
+            }
+        }
+    }
 }
