@@ -9,8 +9,14 @@ namespace pinyin {
 
 namespace {
 
-std::mutex unwatchingLock;
-std::shared_future<void> unwatching;
+// The one unwatching of the process, started by the first caller.
+std::shared_future<void> unwatchingStarted() {
+    static std::mutex lock;
+    static std::shared_future<void> unwatching;
+    const std::lock_guard locked(lock);
+    if (!unwatching.valid()) unwatching = std::async(std::launch::async, leaveDevicesUnwatched).share();
+    return unwatching;
+}
 
 }  // namespace
 
@@ -24,24 +30,8 @@ void leaveDevicesUnwatched() {
     gst_plugin_feature_list_free(providers);
 }
 
-void leaveDevicesUnwatchedInBackground() {
-    const std::lock_guard lock(unwatchingLock);
-    if (!unwatching.valid()) unwatching = std::async(std::launch::async, leaveDevicesUnwatched).share();
-}
+void leaveDevicesUnwatchedInBackground() { unwatchingStarted(); }
 
-void waitUntilDevicesUnwatched() {
-    std::shared_future<void> done;
-    {
-        const std::lock_guard lock(unwatchingLock);
-        if (!unwatching.valid()) {
-            leaveDevicesUnwatched();
-            std::promise<void> now;
-            now.set_value();
-            unwatching = now.get_future().share();
-        }
-        done = unwatching;
-    }
-    done.wait();
-}
+void waitUntilDevicesUnwatched() { unwatchingStarted().wait(); }
 
 }  // namespace pinyin

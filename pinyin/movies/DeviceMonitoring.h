@@ -12,7 +12,7 @@ void leaveDevicesUnwatched();
 
 // The same on a thread of its own, started at once: GStreamer's start reads its whole plugin registry, some tens
 // of milliseconds that need not hold up the window. Before a media player is made, waitUntilDevicesUnwatched()
-// waits for it, or does the work there when nothing started it.
+// waits for it, and starts it when nothing did.
 void leaveDevicesUnwatchedInBackground();
 void waitUntilDevicesUnwatched();
 
