@@ -1,16 +1,16 @@
 #include "VideoMovieView.h"
 
-#include "DeviceMonitoring.h"
 #include "FramePicture.h"
+#include "MoviePlayback.h"
+#include "SoundClientNames.h"
 #include "SoundOutputs.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include <QCoreApplication>
 #include <QPainter>
-#include <QUrl>
+#include <QThread>
 #include <QVideoFrame>
-#include <QVideoSink>
+
+#include <vector>
 
 namespace pinyin {
 
@@ -19,89 +19,110 @@ VideoMovieView::VideoMovieView(SoundOutputs& outputs, QWidget* parent) : QWidget
     setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAccessibleName(QStringLiteral("动画"));
+    watchdog_.setSingleShot(true);
+    watchdog_.setInterval(kAnswerTime);
+    connect(&watchdog_, &QTimer::timeout, this, &VideoMovieView::checkAnswered);
 }
 
+// The player stops and goes on its own thread; a thread that does not end in time is left to the end of the program.
 VideoMovieView::~VideoMovieView() {
-    // The player and the sink are children, destroyed after this part of the object is gone; the signals they send
-    // while they stop must not reach it any more.
-    if (player_) player_->disconnect(this);
-    if (sink_) sink_->disconnect(this);
+    if (!thread_) return;
+    playback_->disconnect(this);
+    QThread* thread = thread_;
+    QMetaObject::invokeMethod(playback_, [playback = playback_, thread] {
+        delete playback;
+        thread->quit();
+    });
+    if (thread->wait(QDeadlineTimer(kAnswerTime)))
+        delete thread;
 }
 
-QMediaPlayer* VideoMovieView::player() {
-    if (player_) return player_;
-    waitUntilDevicesUnwatched();
-    player_ = new QMediaPlayer(this);
-    sink_ = new QVideoSink(this);
-    player_->setVideoSink(sink_);
-    player_->setLoops(QMediaPlayer::Infinite);
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, &VideoMovieView::startIfLoaded);
-    connect(sink_, &QVideoSink::videoFrameChanged, this, &VideoMovieView::takeFrame);
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error != QMediaPlayer::NoError) showNothing();
+QMediaPlayer* VideoMovieView::player() const { return playback_ ? playback_->player() : nullptr; }
+
+template <typename Call>
+void VideoMovieView::send(Call call) {
+    if (!thread_) makeMovieThread();
+    ++sent_;
+    QMetaObject::invokeMethod(playback_, [playback = playback_, done = done_, call] {
+        call(*playback);
+        ++*done;
     });
-    return player_;
+    if (!watchdog_.isActive()) {
+        watched_ = sent_;
+        watchdog_.start();
+    }
+}
+
+void VideoMovieView::makeMovieThread() {
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("movie"));
+    done_ = std::make_shared<std::atomic<int>>(0);
+    sent_ = 0;
+    playback_ = new MoviePlayback;
+    playback_->moveToThread(thread_);
+    connect(playback_, &MoviePlayback::frameShown, this, &VideoMovieView::takeFrame);
+    connect(playback_, &MoviePlayback::stopped, this, &VideoMovieView::showNothing);
+    thread_->start();
+}
+
+// The thread and its player are never waited for, and never destroyed: either would wait on the hung thread. A
+// thread that was only slow still gets the calls sent to it, the last one an unload, so it does not play on.
+void VideoMovieView::leaveMovieThread() {
+    static auto* const left = new std::vector<std::pair<QThread*, MoviePlayback*>>;
+    playback_->disconnect(this);
+    QMetaObject::invokeMethod(playback_, [playback = playback_] { playback->unload(); });
+    left->emplace_back(thread_, playback_);
+    thread_ = nullptr;
+    playback_ = nullptr;
+    // The left player keeps its connection to the lost sound server, which new sinks of the same name would share.
+    nameLaterSoundClientsAfresh(QCoreApplication::applicationName());
+}
+
+void VideoMovieView::checkAnswered() {
+    if (!thread_ || caughtUp()) return;
+    if (*done_ >= watched_) {
+        watched_ = sent_;
+        watchdog_.start();
+        return;
+    }
+    leaveMovieThread();
+    if (!movie_.isEmpty()) {
+        const QString movie = movie_;
+        play(movie);
+    }
 }
 
 void VideoMovieView::play(const QString& path) {
-    player()->stop();
+    movie_ = path;
     frame_ = QImage();
-    loaded_ = true;
-    startWhenLoaded_ = true;
-    // Cleared first, so choosing the same movie again loads it anew and starts it from the beginning.
-    player_->setSource(QUrl());
-    takeSoundDevice();
-    player_->setSource(QUrl::fromLocalFile(path));
-    update();
-}
-
-// Without any sound device the pipeline would fail on its audio sink; the picture then plays silent. With one, the
-// movie gets a new audio output, whose sink is chosen afresh for the device there is now.
-void VideoMovieView::takeSoundDevice() {
     const std::optional<QAudioDevice> device = outputs_.current();
-    player_->setAudioOutput(nullptr);
-    delete audio_;
-    audio_ = device ? new QAudioOutput(*device, this) : nullptr;
-    player_->setAudioOutput(audio_);
-}
-
-void VideoMovieView::startIfLoaded(QMediaPlayer::MediaStatus status) {
-    // Asked to play while still loading, the pipeline can stay paused for good; it is started once loaded.
-    if (status != QMediaPlayer::LoadedMedia || !startWhenLoaded_) return;
-    startWhenLoaded_ = false;
-    if (!paused_) player_->play();
+    send([path, device, paused = paused_](MoviePlayback& playback) {
+        playback.setPaused(paused);
+        playback.play(path, device);
+    });
+    update();
 }
 
 void VideoMovieView::setPaused(bool paused) {
     paused_ = paused;
-    if (startWhenLoaded_ || !player_) return;
-    if (paused)
-        player_->pause();
-    else if (loaded_)
-        player_->play();
+    if (thread_) send([paused](MoviePlayback& playback) { playback.setPaused(paused); });
 }
 
 void VideoMovieView::unload() {
-    loaded_ = false;
-    startWhenLoaded_ = false;
-    if (player_) {
-        player_->stop();
-        player_->setSource(QUrl());
-    }
+    movie_.clear();
+    if (thread_) send([](MoviePlayback& playback) { playback.unload(); });
     frame_ = QImage();
     update();
 }
 
 void VideoMovieView::takeFrame(const QVideoFrame& frame) {
-    if (!loaded_ || !frame.isValid()) return;
+    if (movie_.isEmpty() || !frame.isValid()) return;
     frame_ = framePicture(frame);
     update();
 }
 
 void VideoMovieView::showNothing() {
-    loaded_ = false;
-    startWhenLoaded_ = false;
-    player_->stop();
+    movie_.clear();
     frame_ = QImage();
     update();
 }

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 
 using pinyin::MovieKind;
@@ -43,6 +44,13 @@ QColor colourOnScreen(QWidget& widget) {
 bool near(QColor seen, QColor wanted) {
     return std::abs(seen.red() - wanted.red()) < 40 && std::abs(seen.green() - wanted.green()) < 40 &&
            std::abs(seen.blue() - wanted.blue()) < 40;
+}
+
+// Whether the video movie has played for so many milliseconds. The player is read from the test's thread once its
+// movie thread has done every call.
+bool playedFor(PlayerMovieControl& control, qint64 milliseconds) {
+    const pinyin::VideoMovieView* view = control.videoView();
+    return view->caughtUp() && view->player() && view->player()->position() > milliseconds;
 }
 
 // A window on the private X server holding the movie control's view, 320 × 240 pixels.
@@ -75,11 +83,10 @@ TEST_F(MoviePlayerTest, VideoPlaysScaledIntoTheAreaAndLoops) {
     ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(path, QColor(220, 30, 30)));
     control.setMovie(path);
     EXPECT_EQ(control.showing(), MovieKind::Video);
-    QMediaPlayer* player = control.videoView()->player();
-
-    ASSERT_TRUE(waitUntil([&] { return player->position() > 300; }, 20000)) << "video did not start";
+    ASSERT_TRUE(waitUntil([&] { return playedFor(control, 300); }, 20000)) << "video did not start";
     EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), QColor(220, 30, 30)); }, 10000))
         << "seen " << colourOnScreen(window).name().toStdString();
+    const QMediaPlayer* player = control.videoView()->player();
     qint64 highest = player->position();
     const bool looped = waitUntil(
         [&] {
@@ -115,7 +122,7 @@ TEST_F(MoviePlayerTest, AHeldControlPlaysTheLastMovieChosenOnRelease) {
     EXPECT_EQ(control.showing(), MovieKind::Video);
     EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), QColor(30, 30, 220)); }, 10000))
         << "seen " << colourOnScreen(window).name().toStdString();
-    EXPECT_TRUE(waitUntil([&] { return control.videoView()->player()->position() > 300; }, 10000))
+    EXPECT_TRUE(waitUntil([&] { return playedFor(control, 300); }, 10000))
         << "the movie was left paused";
 }
 
@@ -139,7 +146,7 @@ TEST_F(MoviePlayerTest, AJigsawGameIsPlayedInTheJigsawViewAndEndsWithTheNextMovi
     EXPECT_EQ(control.showing(), MovieKind::Game);
     ASSERT_NE(control.jigsawView()->puzzle(), nullptr);
     EXPECT_TRUE(control.jigsawView()->isVisible());
-    EXPECT_EQ(control.videoView()->player()->source(), QUrl());
+    EXPECT_FALSE(control.videoView()->showingVideo());
 
     const QString video = dir.filePath(QStringLiteral("red.mv"));
     ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(video, QColor(220, 30, 30)));
@@ -202,7 +209,6 @@ TEST(VideoMovieView, EachMovieTakesTheSoundDeviceThereIsWhenItStarts) {
     ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(path, QColor(220, 30, 30)));
     pinyin::ScriptedSoundOutputs outputs;
     pinyin::VideoMovieView view(outputs);
-    QMediaPlayer* player = view.player();
 
     struct Step {
         bool devicePresent;
@@ -215,9 +221,30 @@ TEST(VideoMovieView, EachMovieTakesTheSoundDeviceThereIsWhenItStarts) {
         view.play(path);
         ++movie;
         EXPECT_EQ(outputs.lookups(), movie) << "movie " << movie;
-        EXPECT_EQ(player->audioOutput() != nullptr, step.heard) << "movie " << movie;
+        ASSERT_TRUE(waitUntil([&] { return view.caughtUp(); }, 20000)) << "movie " << movie;
+        EXPECT_EQ(view.player()->audioOutput() != nullptr, step.heard) << "movie " << movie;
     }
     view.unload();
+}
+
+// A movie thread that hangs in a call, as GStreamer's PulseAudio sink can make it when the sound server goes away,
+// is left behind: the window goes on, and the movie chosen next plays with a new player on a new thread.
+TEST_F(MoviePlayerTest, AMovieThreadThatHangsIsLeftAndTheNextMoviePlaysOnANewOne) {
+    const QString red = dir.filePath(QStringLiteral("red.mv"));
+    const QString blue = dir.filePath(QStringLiteral("blue.mv"));
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(red, QColor(220, 30, 30)));
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(blue, QColor(30, 30, 220)));
+    control.setMovie(red);
+    ASSERT_TRUE(waitUntil([&] { return near(colourOnScreen(window), QColor(220, 30, 30)); }, 20000));
+
+    QMediaPlayer* hung = control.videoView()->player();
+    std::promise<void> hang;
+    QMetaObject::invokeMethod(hung, [held = hang.get_future().share()] { held.wait(); });
+    control.setMovie(blue);
+    EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), QColor(30, 30, 220)); }, 20000))
+        << "seen " << colourOnScreen(window).name().toStdString();
+    EXPECT_NE(control.videoView()->player(), hung);
+    hang.set_value();
 }
 
 }  // namespace
