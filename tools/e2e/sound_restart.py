@@ -1,6 +1,7 @@
 """Each program goes on through a restart of the sound service, as when a desktop's PipeWire is updated or fails:
 stopped and started again, then killed and started again. Afterwards speech (kalvo, vorda) or the movie sound
-(Pimbra) is heard on the new service, and the program's volume control reaches it.
+(Pimbra) is heard on the new service, and the program's volume control reaches it. Pimbra also goes on answering
+when the service ends again and again just after a movie was chosen.
 
 Run inside tools/e2e/session or tools/e2e/wayland-session with /usr/bin/python3:  sound_restart.py <build folder>
 """
@@ -37,6 +38,17 @@ def answers_again(control, what):
     start = time.monotonic()
     desktop.find(control.window, *control.answering, seconds=30)
     desktop.check(True, f"{what} answers {time.monotonic() - start:.1f} s after the restart")
+
+
+def answers_throughout(control, seconds, what):
+    """Asks the window for a control again and again for some seconds; each answer must come within 5 s."""
+    end = time.monotonic() + seconds
+    slowest = 0.0
+    while time.monotonic() < end:
+        start = time.monotonic()
+        desktop.find(control.window, *control.answering, seconds=5)
+        slowest = max(slowest, time.monotonic() - start)
+    desktop.check(True, f"{what} answers throughout {seconds} s (slowest answer {slowest:.1f} s)")
 
 
 def volume_reaches(set_volume, percent, what):
@@ -86,7 +98,7 @@ class Vorda:
 
 class Pimbra:
     name, folder, binary, title = "Pimbra", "pimbra", "Pimbra", "Pimbra2.0版"
-    items = iter(["zh", "ch", "sh"])
+    items = iter(["zh", "ch", "sh", "r"])
     answering = ("menu item", "zh")
 
     def __init__(self, window):
@@ -94,6 +106,17 @@ class Pimbra:
 
     def sound(self):
         desktop.click(self.window, "menu item", next(self.items))
+
+    def sound_lost_under_movies(self):
+        """A movie is chosen and the sound service ends at once, stopped or killed, six times over. GStreamer's
+        PulseAudio sink reports the lost server from its own thread, and can hang a thread that calls into the player
+        meanwhile: the window's thread must not be one."""
+        for turn, item in enumerate(["b", "p", "m", "f", "d", "t"]):
+            desktop.click(self.window, "menu item", item)
+            end, how = (desktop.kill_sound_server, "killed") if turn % 2 else (desktop.stop_sound_server, "stopped")
+            end()
+            desktop.start_sound_server()
+            answers_throughout(self, 3, f"with the sound service {how} just after the movie {item} was chosen, Pimbra")
 
     def settle(self):
         desktop.click(self.window, "push button", "停止")
@@ -122,6 +145,9 @@ for program in (Kalvo, Vorda, Pimbra):
             percent = 40 if how == "stopped" else 60
             volume_reaches(control.set_volume, percent,
                            f"after the sound service was {how} and started again, {program.name}'s volume control")
+        if hasattr(control, "sound_lost_under_movies"):
+            control.sound_lost_under_movies()
+            heard(control.sound, f"after the sound service ended under six movies, {program.name}'s sound")
     finally:
         app.terminate()
         app.wait(timeout=10)
