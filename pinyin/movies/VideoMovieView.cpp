@@ -56,8 +56,6 @@ void VideoMovieView::send(Call call) {
 void VideoMovieView::makeMovieThread() {
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("movie"));
-    done_ = std::make_shared<std::atomic<int>>(0);
-    sent_ = 0;
     playback_ = new MoviePlayback;
     playback_->moveToThread(thread_);
     connect(playback_, &MoviePlayback::frameShown, this, &VideoMovieView::takeFrame);
@@ -74,6 +72,8 @@ void VideoMovieView::leaveMovieThread() {
     left->emplace_back(thread_, playback_);
     thread_ = nullptr;
     playback_ = nullptr;
+    done_ = std::make_shared<std::atomic<int>>(0);
+    sent_ = 0;
     // The left player keeps its connection to the lost sound server, which new sinks of the same name would share.
     nameLaterSoundClientsAfresh(QCoreApplication::applicationName());
 }
