@@ -32,7 +32,7 @@ class SoundOutputs;
 class VideoMovieView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kAnswerTime = 2000;  // milliseconds
+    static constexpr int kAnswerTime = 5000;  // milliseconds: generous, as a slow machine makes its first player slowly
 
     // outputs tells which sound device each movie plays on; it must outlive the view.
     explicit VideoMovieView(SoundOutputs& outputs, QWidget* parent = nullptr);
