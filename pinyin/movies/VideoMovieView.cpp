@@ -57,6 +57,7 @@ void VideoMovieView::makeMovieThread() {
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("movie"));
     playback_ = new MoviePlayback;
+    playback_->setPaused(paused_);  // before it has a player, it only takes note
     playback_->moveToThread(thread_);
     connect(playback_, &MoviePlayback::frameShown, this, &VideoMovieView::takeFrame);
     connect(playback_, &MoviePlayback::stopped, this, &VideoMovieView::showNothing);
@@ -96,10 +97,7 @@ void VideoMovieView::play(const QString& path) {
     movie_ = path;
     frame_ = QImage();
     const std::optional<QAudioDevice> device = outputs_.current();
-    send([path, device, paused = paused_](MoviePlayback& playback) {
-        playback.setPaused(paused);
-        playback.play(path, device);
-    });
+    send([path, device](MoviePlayback& playback) { playback.play(path, device); });
     update();
 }
 
