@@ -133,7 +133,7 @@ StrokeTable::Lookup StrokeTable::find(char32_t character) const {
     const auto it = std::lower_bound(codes_.begin(), codes_.end(), character);
     if (it == codes_.end() || *it != character) {
         Lookup lookup;
-        lookup.message = notice::noStrokeData(QString::fromUcs4(&character, 1));
+        lookup.message = notice::noStrokeData(character ? QString::fromUcs4(&character, 1) : QString());
         return lookup;
     }
     const auto i = std::size_t(it - codes_.begin());

@@ -17,6 +17,8 @@ public:
 
     explicit TracingSession(CharacterStrokes character, MatchTolerances tolerances = {});
 
+    // Judges the drawing against the stroke due. Once every stroke is written nothing is due: a drawing then gets
+    // OutOfOrder with no stroke (-1).
     Judgement submit(const DrawnStroke& drawn);
     // Back to the first stroke, with no stroke written and no misses.
     void restart();

@@ -44,7 +44,7 @@ echo "Installed into a scratch prefix and moved it to $prefix"
 # program folder window-title data-files...
 programs=(
   "kalvo|kalvo|幼儿加减法练习|sound.voc"
-  "vorda|vorda|Zindle3.0版|zimbrel.dat voice/voice.voc"
+  "vorda|vorda|Zindle3.0版|zimbrel.dat voice/voice.voc strokes.dat"
   "vorda-editor|vorda|课文编辑|zimbrel.dat voice/voice.voc"
   "Pimbra|pimbra|Pimbra2.0版|mv/1.mv ruffle/player.html"
 )

@@ -65,6 +65,7 @@ TEST(StrokeTable, ACharacterWithoutDataIsANormalAnswer) {
         EXPECT_EQ(lookup.message, QStringLiteral("“") + ch + QStringLiteral("”字还没有笔顺数据。"));
         EXPECT_FALSE(table.contains(ch.toUcs4().front()));
     }
+    EXPECT_EQ(table.find(QString()).status, StrokeTable::Status::NoData);
     EXPECT_TRUE(table.isOpen());
 }
 
