@@ -27,7 +27,10 @@ Polyline resample(const Polyline& line, int count) {
     std::size_t i = 1;
     for (int k = 1; k < count - 1; ++k) {
         const double target = step * k;
-        while (i < line.size() - 1 && walked + distance(line[i - 1], line[i]) < target) walked += distance(line[i - 1], line[i]), ++i;
+        while (i < line.size() - 1 && walked + distance(line[i - 1], line[i]) < target) {
+            walked += distance(line[i - 1], line[i]);
+            ++i;
+        }
         const double piece = distance(line[i - 1], line[i]);
         const double t = piece > 0 ? std::clamp((target - walked) / piece, 0.0, 1.0) : 0.0;
         out.push_back(line[i - 1] + (line[i] - line[i - 1]) * t);
@@ -36,7 +39,9 @@ Polyline resample(const Polyline& line, int count) {
     return out;
 }
 
-double directionDegrees(QPointF a, QPointF b) { return std::atan2(b.y() - a.y(), b.x() - a.x()) * 180.0 / std::numbers::pi; }
+double directionDegrees(QPointF a, QPointF b) {
+    return std::atan2(b.y() - a.y(), b.x() - a.x()) * 180.0 / std::numbers::pi;
+}
 
 double turnDegrees(double a, double b) {
     double turn = std::fmod(b - a, 360.0);

@@ -50,7 +50,8 @@ Fit fitStroke(const Polyline& line, const Polyline& median, const MatchTolerance
         fit.verdict = Verdict::WrongDirection;
     else if (shape > t.shape)
         fit.verdict = Verdict::WrongShape;
-    else if (distance(d.front(), m.front()) > t.start || distance(d.back(), m.back()) > t.end || fit.mean > t.meanDistance)
+    else if (distance(d.front(), m.front()) > t.start || distance(d.back(), m.back()) > t.end ||
+             fit.mean > t.meanDistance)
         fit.verdict = Verdict::WrongPlace;
     else
         fit.verdict = Verdict::Accepted;
@@ -79,7 +80,8 @@ Judgement judgeStroke(const DrawnStroke& drawn, const CharacterStrokes& characte
         if (fit.verdict == Verdict::Accepted && fit.mean < rivalFit.mean) rival = k, rivalFit = fit;
     }
     if (rival < 0) return {own.verdict, expected};
-    if (own.verdict == Verdict::Accepted && rivalFit.mean >= tolerances.betterFit * own.mean) return {Verdict::Accepted, expected};
+    if (own.verdict == Verdict::Accepted && rivalFit.mean >= tolerances.betterFit * own.mean)
+        return {Verdict::Accepted, expected};
     const bool rivalWritten = std::size_t(rival) < done.size() && done[std::size_t(rival)];
     return rivalWritten ? Judgement{Verdict::WrongPlace, expected} : Judgement{Verdict::OutOfOrder, rival};
 }

@@ -26,13 +26,13 @@ struct Judgement {
 // purpose: a child of five draws with the whole arm, wobbles, starts late and overshoots, and a stroke that has the
 // right start, way and shape should count. Which of a character's strokes was meant is then told by the best fit.
 struct MatchTolerances {
-    double start = 170;       // from the drawn start to the median's start
-    double end = 220;         // from the drawn end to the median's end (hooks are short, overshooting is common)
-    double meanDistance = 110;  // the mean distance of matching points along both lines
-    double shape = 80;        // the same, both lines moved onto their centres: the shape alone
-    double minLength = 0.4;   // the drawn length at least this share of the median's
+    double start = 170;          // from the drawn start to the median's start
+    double end = 220;            // from the drawn end to the median's end (hooks are short, overshooting is common)
+    double meanDistance = 110;   // the mean distance of matching points along both lines
+    double shape = 80;           // the same, both lines moved onto their centres: the shape alone
+    double minLength = 0.4;      // the drawn length at least this share of the median's
     double minLengthUnits = 24;  // and at least this long: a tap is no stroke
-    double betterFit = 0.75;  // another stroke fits better when its mean distance is under this share of the expected one's
+    double betterFit = 0.75;     // another stroke fits better when its mean distance is under this share of ours
 };
 
 // How a drawn stroke compares with one median line.

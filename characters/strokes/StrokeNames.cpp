@@ -36,7 +36,8 @@ double distanceToLine(QPointF p, QPointF a, QPointF b) {
 }
 
 // Douglas-Peucker: the indices of the points that keep the line within `tolerance`.
-void simplify(const Polyline& line, std::size_t first, std::size_t last, double tolerance, std::vector<std::size_t>& kept) {
+void simplify(const Polyline& line, std::size_t first, std::size_t last, double tolerance,
+              std::vector<std::size_t>& kept) {
     double farthest = 0;
     std::size_t at = first;
     for (std::size_t i = first + 1; i < last; ++i) {
@@ -75,7 +76,10 @@ Part partBetween(const Polyline& line, std::size_t from, std::size_t to) {
     }
     double walked = 0;
     std::size_t i = to;
-    while (i > from + 1 && walked + distance(line[i - 1], line[i]) < 0.25 * part.length) walked += distance(line[i - 1], line[i]), --i;
+    while (i > from + 1 && walked + distance(line[i - 1], line[i]) < 0.25 * part.length) {
+        walked += distance(line[i - 1], line[i]);
+        --i;
+    }
     part.endWay = directionDegrees(line[i - 1], line[to]);
     if (from > 0 && from + 1 < line.size()) part.cornerTurn = turnAt(line, from - 1, from, from + 1);
     return part;
@@ -108,9 +112,12 @@ std::vector<Part> partsOf(const Polyline& line) {
 // down and to the left as in 横钩; after any other part up or up and to the left).
 bool isHook(const Part& before, char wayBefore, const Part& last) {
     const double a = last.direction();
-    if (wayBefore == 'H' && a > 80 && a < 175) return last.length < 0.5 * before.length && last.length < 200;
-    const bool up = wayBefore == 'H' ? a > -150 && a < -50 : a > -180 && a < -55;
-    return up && last.length < 0.7 * before.length && last.length < 250;
+    if (last.length >= 0.8 * before.length || last.length >= 260) return false;
+    if (wayBefore == 'H') {
+        const bool hengGou = a > 104 && a < 175 && last.length < 0.65 * before.length && last.length < 200;
+        return (a > -150 && a < -50) || hengGou;
+    }
+    return a > -180 && a < -55;
 }
 
 // The way a part goes: H 横 (right), T 提 (up and right), S 竖 (down), P 撇 (down and left), N 点/捺 (down and
@@ -118,7 +125,10 @@ bool isHook(const Part& before, char wayBefore, const Part& last) {
 // a later part going down and a little to the left is still a 竖 (the down stroke of 横折).
 char wayOf(const Part& part, bool first) {
     const double a = part.direction();
-    if (a > -30 && a <= 25) return a < -15 && part.length < 450 ? 'T' : 'H';
+    if (a > -30 && a <= 25) {
+        if (a < -15 && part.length < 450) return 'T';
+        return a > 8 && part.length >= 320 ? 'N' : 'H';  // a flat 捺 falls a little; a 横 rises
+    }
     if (a > -85 && a <= -30) return 'T';
     if (a > 25 && a <= 66) return 'N';
     if (first && a > 66 && a <= 110) return part.endWay > 115 && part.bow > 0.06 * part.length ? 'P' : 'S';
@@ -131,7 +141,8 @@ char wayOf(const Part& part, bool first) {
 std::string waysOf(const std::vector<Part>& parts) {
     std::string ways;
     for (std::size_t k = 0; k < parts.size(); ++k) {
-        const char way = k > 0 && k + 1 == parts.size() && isHook(parts[k - 1], ways.back(), parts[k]) ? 'G' : wayOf(parts[k], k == 0);
+        const bool hook = k > 0 && k + 1 == parts.size() && isHook(parts[k - 1], ways.back(), parts[k]);
+        const char way = hook ? 'G' : wayOf(parts[k], k == 0);
         if (ways.empty() || ways.back() != way) ways += way;
     }
     return ways;
@@ -143,14 +154,14 @@ struct Named {
 };
 
 constexpr Named folded[] = {
-    {"SP", StrokeKind::Pie},           {"NSG", StrokeKind::WanGou},         {"SNHG", StrokeKind::ShuWanGou},
-    {"SNH", StrokeKind::ShuWan},       {"HS", StrokeKind::HengZhe},       {"HG", StrokeKind::HengGou},         {"SG", StrokeKind::ShuGou},
-    {"PG", StrokeKind::WanGou},        {"NG", StrokeKind::XieGou},          {"HP", StrokeKind::HengPie},
-    {"HSG", StrokeKind::HengZheGou},   {"HPG", StrokeKind::HengZheGou},     {"SHG", StrokeKind::ShuWanGou},
-    {"PHG", StrokeKind::ShuWanGou},    {"NHG", StrokeKind::WoGou},          {"NHTG", StrokeKind::WoGou},
+    {"SP", StrokeKind::Pie}, {"NSG", StrokeKind::WanGou}, {"SNHG", StrokeKind::ShuWanGou},
+    {"SNH", StrokeKind::ShuWan}, {"HS", StrokeKind::HengZhe}, {"HG", StrokeKind::HengGou}, {"SG", StrokeKind::ShuGou},
+    {"PG", StrokeKind::WanGou}, {"NG", StrokeKind::XieGou}, {"HP", StrokeKind::HengPie},
+    {"HSG", StrokeKind::HengZheGou}, {"HPG", StrokeKind::HengZheGou}, {"SHG", StrokeKind::ShuWanGou},
+    {"PHG", StrokeKind::ShuWanGou}, {"NHG", StrokeKind::WoGou}, {"NHTG", StrokeKind::WoGou},
     {"HSHG", StrokeKind::HengZheWanGou}, {"HPHG", StrokeKind::HengZheWanGou}, {"ST", StrokeKind::ShuTi},
-    {"PT", StrokeKind::PieZhe},        {"HST", StrokeKind::HengZheTi},      {"HPT", StrokeKind::HengZheTi},
-    {"HSH", StrokeKind::HengZheWan},   {"HNG", StrokeKind::HengXieGou},     {"HPHP", StrokeKind::HengZheZhePie},
+    {"PT", StrokeKind::PieZhe}, {"HST", StrokeKind::HengZheTi}, {"HPT", StrokeKind::HengZheTi},
+    {"HSH", StrokeKind::HengZheWan}, {"HNG", StrokeKind::HengXieGou}, {"HPHP", StrokeKind::HengZheZhePie},
     {"HPNP", StrokeKind::HengZheZhePie}, {"SHSG", StrokeKind::ShuZheZheGou}, {"SHPG", StrokeKind::ShuZheZheGou},
     {"HPNG", StrokeKind::HengPieWanGou}, {"HPSG", StrokeKind::HengPieWanGou}, {"HSHSG", StrokeKind::HengZheZheZheGou},
     {"HSHPG", StrokeKind::HengZheZheZheGou}, {"SHP", StrokeKind::ShuZhePie}, {"HSHS", StrokeKind::HengZheZheZhe},
@@ -168,11 +179,13 @@ StrokeKind single(const Part& part, char way) {
     }
 }
 
-// A stroke going down, then right. From a part leaning left (a 撇): 撇点 when the second part falls, 撇折 when
-// it rises. From a 竖: 竖折 at a sharp corner; at a rounded one 竖弯, or 竖弯钩 when the 横 is long (the median
-// line often stops short of that hook).
+// A stroke going down, then right. From a part leaning left (past 95°, or ending past 105°), or into a part that
+// falls: 撇点 when the second part falls, 撇折 when it rises. From a 竖: 竖折 at a sharp corner; at a rounded one
+// 竖弯, or 竖弯钩 when the 横 is long (the median line often stops short of that hook).
 StrokeKind downThenRight(const Part& down, const Part& right) {
-    if (down.direction() >= 100) return right.direction() > 5 ? StrokeKind::PieDian : StrokeKind::PieZhe;
+    const bool falls = right.direction() > 5;
+    if (down.direction() >= 95 || down.endWay >= 105 || right.direction() > 25)
+        return falls ? StrokeKind::PieDian : StrokeKind::PieZhe;
     if (right.cornerTurn > 60) return StrokeKind::ShuZhe;
     return right.length >= 250 ? StrokeKind::ShuWanGou : StrokeKind::ShuWan;
 }
@@ -188,9 +201,12 @@ StrokeKind classifyStroke(const Polyline& median) {
     if (median.size() < 2) return StrokeKind::Dian;
     const std::vector<Part> parts = partsOf(median);
     const std::string ways = waysOf(parts);
-    if (parts.size() == 1) return single(parts.front(), ways.front());
-    if (parts.size() == 2 && (ways == "SH" || ways == "PH" || ways == "PN" || ways == "SN"))
-        return downThenRight(parts[0], parts[1]);
+    if (ways.size() == 1) {
+        Part whole{parts.front().from, parts.back().to};
+        for (const Part& part : parts) whole.length += part.length;
+        return single(whole, ways.front());
+    }
+    if (ways == "SH" || ways == "PH" || ways == "PN" || ways == "SN") return downThenRight(parts.front(), parts.back());
     for (const Named& n : folded)
         if (n.ways == ways) return n.kind;
     if (ways.front() == 'N' && ways.back() == 'G') return StrokeKind::WoGou;

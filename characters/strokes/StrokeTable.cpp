@@ -50,7 +50,9 @@ private:
     QByteArray bytes_;
 };
 
-std::uint32_t u32At(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<std::uint32_t>(bytes.constData() + at); }
+std::uint32_t u32At(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<std::uint32_t>(bytes.constData() + at);
+}
 
 }  // namespace
 
@@ -77,7 +79,8 @@ StrokeTable StrokeTable::fromBytes(QByteArray bytes, const QString& name) {
     return table;
 }
 
-StrokeTable::StrokeTable(std::unique_ptr<Source> source, const QString& name) : source_(std::move(source)), name_(name) {}
+StrokeTable::StrokeTable(std::unique_ptr<Source> source, const QString& name)
+    : source_(std::move(source)), name_(name) {}
 StrokeTable::StrokeTable(StrokeTable&&) noexcept = default;
 StrokeTable& StrokeTable::operator=(StrokeTable&&) noexcept = default;
 StrokeTable::~StrokeTable() = default;
@@ -119,7 +122,9 @@ void StrokeTable::readIndex() {
     }
 }
 
-bool StrokeTable::contains(char32_t character) const { return std::binary_search(codes_.begin(), codes_.end(), character); }
+bool StrokeTable::contains(char32_t character) const {
+    return std::binary_search(codes_.begin(), codes_.end(), character);
+}
 
 StrokeTable::Lookup StrokeTable::tableError() const {
     Lookup lookup;

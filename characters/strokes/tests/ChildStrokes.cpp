@@ -34,7 +34,9 @@ namespace {
 
 constexpr double unitsPerFrame = 400.0 / 60.0;  // a child's speed: 400 grid units a second, 60 points a second
 
-double uniform(std::mt19937& random, double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); }
+double uniform(std::mt19937& random, double from, double to) {
+    return std::uniform_real_distribution<double>(from, to)(random);
+}
 
 // The median with the late start cut off and the overshoot added along its last direction.
 Polyline trimmed(const Polyline& median, double lateStart, double overshoot) {
@@ -75,8 +77,10 @@ DrawnStroke childStroke(const Polyline& median, const ChildNoise& noise, std::mt
     DrawnStroke drawn;
     qint64 time = 0;
     if (noise.slowStart)
-        for (int k = 0; k < 12; ++k, time += 16)
-            drawn.push_back({centre + (along.front() - centre) * scale + offset + QPointF(shake(random), shake(random)), time});
+        for (int k = 0; k < 12; ++k, time += 16) {
+            const QPointF start = centre + (along.front() - centre) * scale + offset;
+            drawn.push_back({start + QPointF(shake(random), shake(random)), time});
+        }
     for (std::size_t i = 0; i < along.size(); ++i, time += 16) {
         const double t = double(i) / double(along.size() - 1);
         const QPointF a = along[i == 0 ? 0 : i - 1];

@@ -79,5 +79,5 @@ TEST(StrokeNames, AgreeWithTheNamesAClassUsesForTheDefaultLessons) {
     std::printf("stroke names: %d of %d strokes agree (%.1f %%), %d of %d characters whole\n", agreeing, strokes,
                 100 * rate, wholeCharacters, characters);
     EXPECT_GE(characters, 150);
-    EXPECT_GE(rate, 0.90);
+    EXPECT_GE(rate, 0.92);
 }

@@ -18,7 +18,9 @@ QByteArray builtTable() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::uint32_t u32(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<std::uint32_t>(bytes.constData() + at); }
+std::uint32_t u32(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<std::uint32_t>(bytes.constData() + at);
+}
 void setU32(QByteArray& bytes, qsizetype at, std::uint32_t value) { qToLittleEndian(value, bytes.data() + at); }
 
 bool inGrid(QPointF p) { return p.x() >= 0 && p.x() <= format::gridMax && p.y() >= 0 && p.y() <= format::gridMax; }
