@@ -51,7 +51,8 @@ Verdict compareStroke(const DrawnStroke& drawn, const Polyline& median, const Ma
 // `done` are written. It is accepted when it passes compareStroke against the expected stroke and no other stroke
 // fits it clearly better (betterFit). Otherwise, when it passes against another stroke (the best fitting one
 // counts): OutOfOrder, naming that stroke, when it is not yet written, WrongPlace when it is (the child went over a
-// written stroke again); else the expected stroke's own verdict.
+// written stroke again); else the expected stroke's own verdict. An `expected` outside the character gives
+// OutOfOrder with no stroke (-1).
 Judgement judgeStroke(const DrawnStroke& drawn, const CharacterStrokes& character, int expected,
                       const std::vector<bool>& done, const MatchTolerances& tolerances = {});
 
