@@ -46,7 +46,7 @@ void drawRimmedText(QPainter& painter, QPointF middle, const QString& text, doub
 // How large a placed piece's name is written: by the piece's size, within what a child can read.
 double nameSize(const JigsawPiece& piece) {
     const QRectF bounds = boundsOf(piece);
-    return std::clamp(std::sqrt(bounds.width() * bounds.height()) / 4.5, 18.0, 34.0);
+    return std::clamp(std::sqrt(bounds.width() * bounds.height()) / 4.5, 20.0, 36.0);
 }
 
 }  // namespace
