@@ -26,7 +26,7 @@ const QString kInsetSea = QStringLiteral("#a9d6f5");
 const QString kInsetChina = QStringLiteral("#f4e4b0");
 const QString kInsetAbroad = QStringLiteral("#dedede");
 constexpr double kNameSize = 20;
-constexpr double kSeaSize = 24;
+constexpr double kSeaSize = 22;
 
 // Room kept around the map and between the pieces on the board, and the step of the grid the tray is laid on.
 constexpr double kClearance = 12;
@@ -405,6 +405,10 @@ pinyin::JigsawLevel mapLevel(const ChinaMap& map, const std::vector<MapArea>& ar
     const Projection projection = projectionOf(map);
     pinyin::JigsawLevel level{name, caption, {}, mapPrints(map, projection)};
     Tray tray;
+    QPainterPath stopCorner;
+    stopCorner.addRect(QRectF(kBoardWidth - kStopCornerWidth, kBoardHeight - kStopCornerHeight, kStopCornerWidth,
+                              kStopCornerHeight));
+    tray.take(stopCorner);
     for (const pinyin::JigsawPrint& print : level.prints) {
         QPainterPath taken;
         taken.addRect(printBounds(print));

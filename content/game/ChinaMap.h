@@ -52,6 +52,10 @@ inline constexpr double kBoardWidth = 1600;
 inline constexpr double kBoardHeight = 1200;
 inline constexpr double kMapWidth = 1000;
 inline constexpr double kInsetWidth = 260;
+// Pimbra's stop button lies over the lower right corner of the movie area, and so of the board: no piece starts
+// in that corner, where a child could not take hold of it.
+inline constexpr double kStopCornerWidth = 230;
+inline constexpr double kStopCornerHeight = 110;
 
 // One level of the game: the areas as pieces at their places on the board, what the map prints around them (the
 // inset, the names of islets and seas), and each piece's start in the free part of the board, clear of the map and

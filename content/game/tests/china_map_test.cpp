@@ -153,8 +153,12 @@ TEST(ChinaMapGame, TheMapStandsInTheMiddleAndThePiecesStartAroundItOnTheBoard) {
         for (const pinyin::JigsawPiece& piece : level.pieces) map |= pinyin::boundsOf(piece);
         EXPECT_NEAR(map.center().x(), board.center().x(), 0.05 * board.width());
         EXPECT_NEAR(map.center().y(), board.center().y(), 0.05 * board.height());
+        const QRectF stopCorner(game::kBoardWidth - game::kStopCornerWidth, game::kBoardHeight - game::kStopCornerHeight,
+                                game::kStopCornerWidth, game::kStopCornerHeight);
         for (const pinyin::JigsawPiece& piece : level.pieces) {
-            EXPECT_TRUE(board.contains(pinyin::boundsOf(piece).translated(piece.start))) << piece.name.toStdString();
+            const QRectF start = pinyin::boundsOf(piece).translated(piece.start);
+            EXPECT_TRUE(board.contains(start)) << piece.name.toStdString();
+            EXPECT_FALSE(start.intersects(stopCorner)) << piece.name.toStdString() << " under the stop button";
             EXPECT_GT(std::hypot(piece.start.x(), piece.start.y()), 3 * pinyin::JigsawPuzzle::kSnapDistance);
             // Large enough to take hold of with a small hand, or given a handle.
             EXPECT_TRUE(areaOf(piece) > 600 || pinyin::JigsawPuzzle::hasHandle(piece)) << piece.name.toStdString();
