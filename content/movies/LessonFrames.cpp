@@ -28,7 +28,10 @@ struct Palette {
 Palette paletteFor(const QString& group) {
     if (group == QStringLiteral("单韵母")) return {QColor(255, 190, 210), QColor(240, 110, 150), QColor(200, 40, 90)};
     if (group == QStringLiteral("声母")) return {QColor(150, 220, 255), QColor(60, 150, 230), QColor(20, 90, 180)};
-    if (group == QStringLiteral("复韵母")) return {QColor(255, 225, 130), QColor(250, 160, 50), QColor(190, 90, 0)};
+    // The finals of the menu 复韵母 share its colours, whichever kind of final their tag names.
+    if (group == QStringLiteral("复韵母") || group == QStringLiteral("前鼻韵母") || group == QStringLiteral("后鼻韵母") ||
+        group == QStringLiteral("特殊韵母"))
+        return {QColor(255, 225, 130), QColor(250, 160, 50), QColor(190, 90, 0)};
     if (group.isEmpty()) return {QColor(255, 214, 120), QColor(255, 150, 90), QColor(220, 80, 40)};
     return {QColor(190, 160, 255), QColor(120, 90, 220), QColor(90, 40, 180)};
 }

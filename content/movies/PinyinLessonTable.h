@@ -15,7 +15,8 @@ struct ShownAndSaid {
 // What the movie of one pinyin item teaches.
 struct PinyinLesson {
     QString item;
-    QString group;                       // 单韵母, 声母, 复韵母 or 整体认读音节
+    QString group;                       // the tag drawn in the movie: 单韵母, 声母, 复韵母, 前鼻韵母, 后鼻韵母,
+                                         // 特殊韵母 or 整体认读音节
     QString said;                        // how the item itself is said
     std::optional<ShownAndSaid> reading;  // the syllable an initial is read with in class, e.g. 玻 bō
     std::vector<ShownAndSaid> tones;     // the four tones of a single final

@@ -5,20 +5,28 @@
 
 namespace pinyin {
 
-JigsawPuzzle::JigsawPuzzle(const JigsawGame& game) : game_(game) {
-    for (int i = 0; i < static_cast<int>(game_.pieces.size()); ++i) {
-        offsets_.push_back(game_.pieces[i].start);
+JigsawPuzzle::JigsawPuzzle(const JigsawGame& game, int level) : game_(game), level_(level) {
+    for (int i = 0; i < static_cast<int>(this->level().pieces.size()); ++i) {
+        offsets_.push_back(this->level().pieces[i].start);
         placed_.push_back(false);
         pile_.push_back(i);
     }
 }
 
+bool JigsawPuzzle::hasHandle(const JigsawPiece& piece) {
+    const QRectF bounds = boundsOf(piece);
+    return bounds.width() < kSmallPiece && bounds.height() < kSmallPiece;
+}
+
 int JigsawPuzzle::pieceAt(QPointF point) const {
     for (auto it = pile_.rbegin(); it != pile_.rend(); ++it) {
         if (placed_[*it]) continue;
+        const JigsawPiece& piece = level().pieces[*it];
         const QPointF atPlace = point - offsets_[*it];
-        for (const QList<QPointF>& outline : game_.pieces[*it].outlines)
+        for (const QList<QPointF>& outline : piece.outlines)
             if (outlineContains(outline, atPlace)) return *it;
+        const QPointF fromMiddle = atPlace - boundsOf(piece).center();
+        if (hasHandle(piece) && std::hypot(fromMiddle.x(), fromMiddle.y()) <= kHandleRadius) return *it;
     }
     return -1;
 }
@@ -43,6 +51,8 @@ bool JigsawPuzzle::drop(int piece) {
     return true;
 }
 
-bool JigsawPuzzle::completed() const { return std::all_of(placed_.begin(), placed_.end(), [](bool p) { return p; }); }
+int JigsawPuzzle::placedCount() const { return static_cast<int>(std::count(placed_.begin(), placed_.end(), true)); }
+
+bool JigsawPuzzle::completed() const { return placedCount() == static_cast<int>(placed_.size()); }
 
 }  // namespace pinyin

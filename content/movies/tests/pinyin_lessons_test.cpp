@@ -119,6 +119,27 @@ TEST(PinyinLessonTable, SingleFinalsHaveFourTonesInitialsTheirClassReadingAndEve
     }
 }
 
+TEST(PinyinLessonTable, FinalsAreTaggedByTheirKindAndSaidAsInClass) {
+    // The tag drawn in the movie: nasal and special finals are named as such, though their menu is 复韵母.
+    const std::map<QString, QString> tags{
+        {"ai", "复韵母"},   {"ei", "复韵母"},   {"ui", "复韵母"},   {"ao", "复韵母"},   {"ou", "复韵母"},
+        {"iu", "复韵母"},   {"üe", "复韵母"},   {"an", "前鼻韵母"}, {"en", "前鼻韵母"}, {"in", "前鼻韵母"},
+        {"un", "前鼻韵母"}, {"ang", "后鼻韵母"}, {"eng", "后鼻韵母"}, {"ing", "后鼻韵母"}, {"ong", "后鼻韵母"},
+        {"er", "特殊韵母"}};
+    const movies::PinyinLessonTable table = shippedTable();
+    for (const auto& [item, tag] : tags) {
+        const movies::PinyinLesson* lesson = table.find(item);
+        ASSERT_NE(lesson, nullptr) << item.toStdString();
+        EXPECT_EQ(lesson->group, tag) << item.toStdString();
+    }
+    // ong is said as the final itself, not as the syllable weng.
+    EXPECT_EQ(table.find(QStringLiteral("ong"))->said, QStringLiteral("ong1"));
+    // Class reads every whole syllable in the first tone.
+    for (const movies::PinyinLesson& lesson : table.lessons)
+        if (lesson.group == QStringLiteral("整体认读音节"))
+            EXPECT_EQ(lesson.said, lesson.item + QStringLiteral("1"));
+}
+
 TEST(PinyinLessonTable, MalformedLinesAreNamedByTheirNumber) {
     const struct {
         const char* text;
@@ -282,4 +303,14 @@ TEST(LessonFrames, ShowTheStepOfTheirTimeAndGrowTheSpokenText) {
     const QImage sameTimeOtherGroup = movies::drawLessonFrame(script, QStringLiteral("声母"), middle, size);
     EXPECT_NE(speaking, sameTimeOtherGroup);
     EXPECT_EQ(speaking, movies::drawLessonFrame(script, QStringLiteral("单韵母"), middle, size));
+}
+
+TEST(LessonFrames, EveryFinalOfTheMenu复韵母KeepsItsColoursWhateverItsTag) {
+    const LessonScript script = movies::lessonScript(singleFinal(), syllables(600));
+    const QSize size(160, 120);
+    const auto corner = [&](const char* group) {
+        return movies::drawLessonFrame(script, QString::fromUtf8(group), 0, size).pixel(2, size.height() - 3);
+    };
+    for (const char* tag : {"前鼻韵母", "后鼻韵母", "特殊韵母"}) EXPECT_EQ(corner(tag), corner("复韵母")) << tag;
+    EXPECT_NE(corner("整体认读音节"), corner("复韵母"));
 }

@@ -1,11 +1,14 @@
 #include "JigsawView.h"
+#include "JoinedWaves.h"
 #include "RecordingWaveSound.h"
 #include "real_input.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using pinyin::JigsawView;
@@ -94,4 +97,80 @@ TEST_F(JigsawViewTest, AFileThatIsNoGameLeavesTheViewEmptyAndSilent) {
     EXPECT_FALSE(sound->playing);
     EXPECT_EQ(view->accessibleDescription(), QString());
     EXPECT_FALSE(view->play(dir.filePath(QStringLiteral("missing.mv"))));
+}
+
+namespace {
+
+// A WAV file of 16-bit mono samples at 16 kHz holding the given bytes as its samples.
+QByteArray wave(const QByteArray& samples) {
+    QByteArray bytes = "RIFF" + QByteArray(4, '\0') + "WAVE" + "fmt " +
+                       QByteArray::fromHex("1000000001000100803e0000007d00000200100064617461");  // 16 kHz, then "data"
+    QByteArray length(4, '\0');
+    qToLittleEndian<quint32>(static_cast<quint32>(samples.size()), length.data());
+    bytes += length + samples;
+    qToLittleEndian<quint32>(static_cast<quint32>(bytes.size() - 8), bytes.data() + 4);
+    return bytes;
+}
+
+QByteArray twoLevels() {
+    return "PIMBRA-JIGSAW 1\n"
+           "board\t1000\t600\n"
+           "praise\t真棒！\n"
+           "sound\t" + wave("pppp").toBase64() + "\n"
+           "level\t简单\t一块\n"
+           "piece\t整\t#ff0000\t600,0\t100,100 500,100 500,300 100,300\n"
+           "level\t难一点\t两块\n"
+           "piece\t左\t#ff0000\t600,0\t100,100 300,100 300,300 100,300\n"
+           "say\t左\t" + wave("llll").toBase64() + "\n"
+           "piece\t右\t#0000ff\t0,250\t300,100 500,100 500,300 300,300\n"
+           "say\t右\t" + wave("rrrr").toBase64() + "\n";
+}
+
+QPushButton* levelButton(const QWidget& view, const QString& name) {
+    for (QPushButton* button : view.findChildren<QPushButton*>())
+        if (button->accessibleName() == name) return button;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(JigsawViewTest, AGameOfTwoLevelsWaitsForTheChildToChooseOne) {
+    ASSERT_TRUE(view->play(writeFile(twoLevels())));
+    EXPECT_EQ(view->puzzle(), nullptr);
+    EXPECT_EQ(view->accessibleDescription(), QStringLiteral("请选一关：简单、难一点"));
+    QPushButton* easy = levelButton(*view, QStringLiteral("简单"));
+    QPushButton* harder = levelButton(*view, QStringLiteral("难一点"));
+    ASSERT_NE(easy, nullptr);
+    ASSERT_NE(harder, nullptr);
+    EXPECT_TRUE(easy->isVisible());
+    EXPECT_EQ(easy->text(), QStringLiteral("简单\n一块"));
+    // Before a choice the board takes no piece.
+    pinyin::testing::dragFromTo(onScreen(QPointF(800, 200)), onScreen(QPointF(200, 200)));
+    EXPECT_EQ(view->puzzle(), nullptr);
+
+    pinyin::testing::clickAt(pinyin::testing::centreOf(*harder));
+    ASSERT_NE(view->puzzle(), nullptr);
+    EXPECT_EQ(view->puzzle()->level().name, QStringLiteral("难一点"));
+    EXPECT_FALSE(harder->isVisible());
+    EXPECT_EQ(view->accessibleDescription(), QStringLiteral("已拼好 0/2 块"));
+}
+
+TEST_F(JigsawViewTest, EachPieceSaysItsNameAsItSnapsInAndTheLastOneThePraiseAfterIt) {
+    ASSERT_TRUE(view->play(writeFile(twoLevels())));
+    pinyin::testing::clickAt(pinyin::testing::centreOf(*levelButton(*view, QStringLiteral("难一点"))));
+    QSignalSpy completed(view, &JigsawView::completed);
+    pinyin::testing::dragFromTo(onScreen(QPointF(400, 450)), onScreen(QPointF(400, 200)));
+    ASSERT_EQ(sound->played.size(), 1);
+    EXPECT_EQ(sound->played[0], wave("rrrr"));
+    pinyin::testing::dragFromTo(onScreen(QPointF(800, 200)), onScreen(QPointF(200, 200)));
+    ASSERT_EQ(sound->played.size(), 2);
+    EXPECT_EQ(sound->played[1], pinyin::joinedWaves(wave("llll"), wave("pppp")));
+    EXPECT_EQ(sound->played[1], wave("llllpppp"));
+    EXPECT_EQ(completed.count(), 1);
+    // The level buttons come back, so the child can play on.
+    QPushButton* easy = levelButton(*view, QStringLiteral("简单"));
+    ASSERT_TRUE(easy->isVisible());
+    pinyin::testing::clickAt(pinyin::testing::centreOf(*easy));
+    EXPECT_EQ(view->puzzle()->level().name, QStringLiteral("简单"));
+    EXPECT_EQ(view->accessibleDescription(), QStringLiteral("已拼好 0/1 块"));
 }
