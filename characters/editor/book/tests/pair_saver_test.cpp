@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace editor;
 using namespace editor::testing;
@@ -225,6 +227,19 @@ TEST_F(PairSaverTest, TwoSavesAtOnce) {
 
     // Once the first is done, the folder is free again.
     EXPECT_TRUE(PairSaver().save(other, {database(), dir_.filePath(u"grown.voc"_qs), voice(), {}}).saved);
+}
+
+TEST_F(PairSaverTest, ALockLeftByAnEditorThatEndedIsTakenOver) {
+    // The lock file of an editor that crashed during a save: its process is gone.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    putFile(database() + u".lock"_qs, QByteArray::number(gone) + "\n" + QCoreApplication::applicationName().toUtf8() +
+                                          "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    EXPECT_TRUE(PairSaver().save(newBook_, request_).saved);
+    EXPECT_TRUE(databaseIsNew("after a crashed editor's lock"));
+    EXPECT_EQ(leftovers(), QStringList());
 }
 
 TEST_F(PairSaverTest, RealFailuresGiveAMessage) {
