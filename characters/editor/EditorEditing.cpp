@@ -1,19 +1,18 @@
 // The edits of the lesson editor: each one makes a new state, pushed on the undo stack.
+#include "DatabaseFiles.h"
 #include "Dialogs.h"
 #include "EditCommand.h"
 #include "EditRules.h"
 #include "EditorMessages.h"
 #include "EditorWindow.h"
-#include "LessonLoader.h"
 #include "LessonText.h"
 #include "ReadingPicker.h"
 #include "RecordingPanel.h"
+#include "SaveMessages.h"
 #include "VoiceNeeds.h"
 #include "Shell.h"
 #include "TextPreview.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -244,10 +243,8 @@ void EditorWindow::choosePicture() {
     if (state_.current < 0) return;
     const QString path = services_.dialogs.picture(QString());
     if (path.isEmpty()) return;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (reader.read().isNull()) {
-        showMessage(say::unreadablePicture(path));
+    if (encoder_.png(path).isEmpty()) {
+        showMessage(savemessage::unreadablePicture(path));
         return;
     }
     Lesson draft = state_.draft;
@@ -265,11 +262,8 @@ void EditorWindow::recordingChanged() {
 
 QString EditorWindow::presentPicture(const Lesson& lesson) const {
     if (!lesson.picturePath.isEmpty()) return lesson.picturePath;
-    const QString relative = vorda::picturePath(lesson.num);
-    if (relative.isEmpty()) return {};
-    // The pictures of the open database lie beside it; vorda's own are found the way vorda finds them.
-    const QString beside = QFileInfo(databasePath_).absolutePath() + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return !databasePath_.isEmpty() && QFileInfo::exists(beside) ? beside : services_.shell.dataPath(relative);
+    if (databasePath_.isEmpty()) return {};
+    return editor::presentPicture(DatabaseFiles(databasePath_), lesson.num, services_.shell);
 }
 
 void EditorWindow::fillSuggester() {

@@ -1,21 +1,21 @@
-// Opening, converting, saving and listening: the lesson editor's files.
+// Opening, converting, saving, going back to a backup and listening: the lesson editor's files. Where files go,
+// what they are named and how they are written are the book's rules; the window asks the person and shows results.
+#include "Backups.h"
+#include "BookSave.h"
 #include "BookVoicer.h"
-#include "BookWriter.h"
 #include "Dialogs.h"
 #include "EditorMessages.h"
 #include "EditorWindow.h"
+#include "FolderLock.h"
 #include "JetConversion.h"
-#include "PairSaver.h"
 #include "Shell.h"
 #include "Speaking.h"
 #include "TextPreview.h"
 #include "Form1TextView.h"
 #include "VoiceNeeds.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -23,37 +23,26 @@ namespace editor {
 
 namespace {
 
-const QString databaseName = QStringLiteral("zimbrel.dat");
-const QString voiceName = QStringLiteral("voice/voice.voc");
-
-// The new pictures of a book's lessons, encoded as PNG.
-QVector<PictureFile> newPictures(const LessonBook& book, QString& unreadable) {
-    QVector<PictureFile> pictures;
-    for (const Lesson& lesson : book.lessons()) {
-        if (lesson.picturePath.isEmpty()) continue;
-        QImageReader reader(lesson.picturePath);
-        reader.setDecideFormatFromContent(true);
-        const QImage image = reader.read();
-        QByteArray png;
-        QBuffer out(&png);
-        out.open(QIODevice::WriteOnly);
-        if (image.isNull() || !image.save(&out, "PNG")) {
-            unreadable = lesson.picturePath;
-            return {};
-        }
-        pictures.append({lesson.num.trimmed(), png});
-    }
-    return pictures;
-}
-
-// An installed suite reaches vorda's data through the link "data" beside the program: that folder belongs to the
-// package, even for root, who could write there.
-bool mayWrite(const QString& folder) { return !QFileInfo(folder).isSymLink() && folderIsWritable(folder); }
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 }  // namespace
 
+SavePlaces EditorWindow::places() const { return SavePlaces(services_.shell, services_.mayWrite); }
+
+VoiceBook EditorWindow::voiceBook() const {
+    return [voicer = &services_.voicer](LessonBook& book, const QString& current, const QString& grown) {
+        const BookVoicer::Result result = voicer->voice(book, current, grown);
+        return Voiced{result.problem, result.grown};
+    };
+}
+
+QString EditorWindow::vordaShows(const QString& database) const {
+    const SavePlaces where = places();
+    return say::shownByVorda(where.shownByVorda(database), shown(where.userDatabase()));
+}
+
 void EditorWindow::openVordaDatabase() {
-    const QString path = services_.shell.dataPath(QStringLiteral("\\") + databaseName);
+    const QString path = services_.shell.dataPath(DatabaseFiles::vordaPath);
     if (path.isEmpty() || !services_.shell.fileExists(path)) {
         showMessage(say::noDatabase());
         return;
@@ -61,25 +50,49 @@ void EditorWindow::openVordaDatabase() {
     openDatabase(path);
 }
 
+QString EditorWindow::chosenPlace(const QString& chosen, const QString& own) {
+    const SavePlaces::Chosen place = places().check(chosen);
+    if (!place.refusal.isEmpty()) {
+        showMessage(place.refusal);
+        return {};
+    }
+    if (place.replaces && !sameFile(place.database, own) &&
+        !services_.dialogs.ask(say::replaceDatabase(shown(place.database), shown(DatabaseFiles(place.database).backupFolder())),
+                               say::title))
+        return {};
+    return place.database;
+}
+
+QString EditorWindow::convert(const QString& jet) {
+    const SavePlaces::ConversionTarget target = places().conversionTarget(jet);
+    using Kind = SavePlaces::ConversionTarget::Kind;
+    const QString where = target.kind == Kind::InPlace ? say::convertBeside()
+                          : target.kind == Kind::Into  ? say::convertIntoUserFolder(shown(QFileInfo(target.database).absolutePath()))
+                                                       : say::convertElsewhere(shown(QFileInfo(jet).absolutePath()));
+    if (!services_.dialogs.ask(say::offerConversion(QFileInfo(jet).fileName(), where), say::title)) return {};
+    QString database = target.database;
+    if (target.kind == Kind::Ask) {
+        const QString chosen = services_.dialogs.databaseToSave(target.database);
+        if (chosen.isEmpty()) return {};
+        database = chosenPlace(chosen, QString());
+        if (database.isEmpty()) return {};
+    }
+    const ConversionResult result =
+        target.kind == Kind::InPlace ? convertToSqlite(jet, jet) : convertInto(jet, database, services_.shell);
+    if (!result.converted) {
+        showMessage(say::cannotConvert(result.message));
+        return {};
+    }
+    showMessage(target.kind == Kind::InPlace ? say::converted(result.originalPath)
+                                             : say::convertedInto(shown(database), shown(jet), vordaShows(database)));
+    return database;
+}
+
 bool EditorWindow::openDatabase(const QString& chosen) {
     QString path = chosen;
     if (isJetFile(path)) {
-        if (!services_.dialogs.ask(say::offerConversion(QFileInfo(path).fileName()), say::title)) return false;
-        // In place when the folder may be written (the original is kept beside the new file), else into the folder
-        // where saves go.
-        const QString folder = QFileInfo(path).absolutePath();
-        const QString target =
-            mayWrite(folder) ? path
-                             : saveFolder(services_.shell.programFolder(), services_.shell.userDataFolder(), mayWrite) +
-                                   QLatin1Char('/') + databaseName;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        const ConversionResult result = convertToSqlite(path, target);
-        if (!result.converted) {
-            showMessage(say::cannotConvert(result.message));
-            return false;
-        }
-        showMessage(say::converted(result.originalPath));
-        path = target;
+        path = convert(path);
+        if (path.isEmpty()) return false;
     }
     LessonBook book;
     const QString problem = book.load(path);
@@ -88,8 +101,7 @@ bool EditorWindow::openDatabase(const QString& chosen) {
         return false;
     }
     databasePath_ = QFileInfo(path).absoluteFilePath();
-    const QString beside = QFileInfo(databasePath_).absolutePath() + QLatin1Char('/') + voiceName;
-    voicePath_ = QFileInfo::exists(beside) ? beside : services_.shell.dataPath(QStringLiteral("\\voice\\voice.voc"));
+    voicePath_ = presentVoice(DatabaseFiles(databasePath_), services_.shell);
     vorda::openvoice(services_.player, voicePath_);
     undo_.clear();
     EditorState opened;
@@ -104,66 +116,82 @@ bool EditorWindow::openDatabase(const QString& chosen) {
 
 bool EditorWindow::save() {
     if (databasePath_.isEmpty()) return false;
-    const QString folder = saveFolder(services_.shell.programFolder(), services_.shell.userDataFolder(), mayWrite);
-    // A database opened from elsewhere is saved where it lies when that may be written.
-    const QString own = QFileInfo(databasePath_).absolutePath();
-    const bool vordas = databasePath_ == QFileInfo(services_.shell.dataPath(QStringLiteral("\\") + databaseName)).absoluteFilePath();
-    return saveInto(vordas || !mayWrite(own) ? folder : own);
+    const SavePlaces::SaveTarget target = places().saveTarget(databasePath_);
+    if (!target.database.isEmpty()) return saveInto(target.database, false);
+    if (target.unwritableFolder.isEmpty()) {
+        showMessage(say::cannotSave(say::noSaveFolder()));
+        return false;
+    }
+    // Never elsewhere without a word: the person chooses where.
+    if (!services_.dialogs.ask(say::folderNotWritable(shown(target.unwritableFolder)), say::title)) return false;
+    return saveAs();
 }
 
 bool EditorWindow::saveAs() {
     if (databasePath_.isEmpty()) return false;
-    const QString path = services_.dialogs.databaseToSave(QFileInfo(databasePath_).absolutePath());
-    if (path.isEmpty()) return false;
-    return saveInto(QFileInfo(path).absolutePath());
+    const SavePlaces where = places();
+    const QString own = where.saveTarget(databasePath_).database;
+    const QString chosen = services_.dialogs.databaseToSave(own.isEmpty() ? where.userDatabase() : own);
+    if (chosen.isEmpty()) return false;
+    const QString database = chosenPlace(chosen, own);
+    if (database.isEmpty()) return false;
+    return saveInto(database, !sameFile(database, own));
 }
 
-bool EditorWindow::saveInto(const QString& folder) {
+bool EditorWindow::saveInto(const QString& database, bool picturesAlong) {
     const QStringList problems = draftProblems();
     if (!problems.isEmpty()) {
         showMessage(say::problemsBeforeSave(state_.draft.name, problems));
         return false;
     }
-    if (folder.isEmpty()) {
-        showMessage(say::cannotSave(QStringLiteral("没有可以保存的文件夹。")));
+    const bool moved = !sameFile(database, databasePath_);
+    BookToSave order{state_.book, database, voicePath_,
+                     picturesAlong ? std::optional<DatabaseFiles>(DatabaseFiles(databasePath_)) : std::nullopt};
+    const SavedBook saved = saveBook(std::move(order), voiceBook(), encoder_, services_.shell);
+    if (!saved.problem.isEmpty()) {
+        showMessage(saved.voicing ? say::cannotVoice(saved.problem) : saved.problem);
         return false;
     }
-    LessonBook book = state_.book;
-    QString unreadable;
-    const QVector<PictureFile> pictures = newPictures(book, unreadable);
-    if (!unreadable.isEmpty()) {
-        showMessage(say::unreadablePicture(unreadable));
-        return false;
+    const DatabaseFiles files(database);
+    databasePath_ = files.database();
+    voicePath_ = files.voice();
+    EditorState after = state_;
+    after.book = saved.book;
+    after.draft = after.current >= 0 ? saved.book.lesson(after.current) : Lesson();
+    undo_.setClean();
+    display(after, true);
+    const QString told = say::saved(shown(databasePath_), vordaShows(databasePath_));
+    statusBar()->showMessage(told, 10000);
+    // The first save into another file than the one opened is told in a message of its own.
+    if (moved) services_.shell.message(told, say::title);
+    return true;
+}
+
+void EditorWindow::restoreBackup() {
+    if (databasePath_.isEmpty()) return;
+    const QString target = places().saveTarget(databasePath_).database;
+    const DatabaseFiles files(target.isEmpty() ? databasePath_ : target);
+    if (backups::list(files).isEmpty()) {
+        services_.shell.message(say::noBackups(shown(files.backupFolder())), say::title);
+        return;
     }
-    // The grown voice file is written where the save renames it into place, so the long file is not copied again.
-    QDir(folder).mkpath(QStringLiteral("voice"));
-    const QString grown = QDir(folder).filePath(voiceName + QStringLiteral(".new"));
-    const BookVoicer::Result voiced = services_.voicer.voice(book, voicePath_, grown);
-    if (!voiced.problem.isEmpty()) {
-        showMessage(say::cannotVoice(voiced.problem));
-        return false;
-    }
-    const SaveResult result = PairSaver().save(book, {folder, voiced.grown ? grown : QString(), voicePath_, pictures});
+    if (!askToSaveChanges()) return;
+    const QVector<Backup> kept = backups::list(files);
+    QStringList items;
+    for (const Backup& backup : kept) items << say::backupItem(backup.saved);
+    const int chosen = services_.dialogs.chooseBackup(items, say::chooseBackup(shown(files.backupFolder())));
+    if (chosen < 0 || chosen >= kept.size()) return;
+    if (!services_.dialogs.ask(say::confirmRestore(items.at(chosen)), say::title)) return;
+    const FolderLock lock(files);
+    const SaveResult result = editor::restoreBackup(files, kept.at(chosen), lock);
     if (!result.saved) {
         showMessage(result.message);
-        return false;
+        return;
     }
-    // The chosen pictures are now the lessons' own.
-    for (int i = 0; i < book.count(); ++i) {
-        if (book.lesson(i).picturePath.isEmpty()) continue;
-        Lesson lesson = book.lesson(i);
-        lesson.picturePath.clear();
-        book.update(i, lesson);
-    }
-    databasePath_ = QDir(folder).filePath(databaseName);
-    voicePath_ = QDir(folder).filePath(voiceName);
-    EditorState saved = state_;
-    saved.book = book;
-    saved.draft = saved.current >= 0 ? book.lesson(saved.current) : Lesson();
-    undo_.setClean();
-    display(saved, true);
-    statusBar()->showMessage(say::saved(folder), 10000);
-    return true;
+    if (!openDatabase(files.database())) return;
+    const QString told = say::restored(items.at(chosen), vordaShows(files.database()));
+    statusBar()->showMessage(told, 10000);
+    services_.shell.message(told, say::title);
 }
 
 void EditorWindow::listen() {
@@ -186,20 +214,13 @@ void EditorWindow::listenToCharacter(const QString& character) {
     // Unsaved changes are heard from the pair a save would write now, made in a scratch folder.
     QTemporaryDir scratch;
     if (!undo_.isClean() || !voiceNeeds(state_.book, state_.current).isEmpty()) {
-        LessonBook book = state_.book;
-        const QString grown = scratch.filePath(QStringLiteral("voice.voc"));
-        const BookVoicer::Result voiced = services_.voicer.voice(book, voicePath_, grown);
-        if (!voiced.problem.isEmpty()) {
-            showMessage(say::cannotVoice(voiced.problem));
+        const ScratchPair pair = scratchPair(state_.book, voicePath_, scratch.path(), voiceBook());
+        if (!pair.problem.isEmpty()) {
+            showMessage(pair.voicing ? say::cannotVoice(pair.problem) : say::cannotListen(pair.problem));
             return;
         }
-        database = scratch.filePath(databaseName);
-        const QString problem = writeBook(book, database);
-        if (!problem.isEmpty()) {
-            showMessage(say::cannotListen(problem));
-            return;
-        }
-        if (voiced.grown) voice = grown;
+        database = pair.database;
+        voice = pair.voice;
     }
     vorda::LessonTextBox& text = *preview->textBox();
     const QStringList notices = character.isEmpty()
@@ -210,8 +231,12 @@ void EditorWindow::listenToCharacter(const QString& character) {
 
 bool EditorWindow::askToSaveChanges() {
     if (undo_.isClean()) return true;
-    if (!services_.dialogs.ask(say::askSaveChanges(), say::title)) return true;
-    return save();
+    switch (services_.dialogs.askToSave(say::askSaveChanges(), say::title)) {
+    case Dialogs::SaveAnswer::Save: return save();
+    case Dialogs::SaveAnswer::Discard: return true;
+    case Dialogs::SaveAnswer::Cancel: break;
+    }
+    return false;
 }
 
 }  // namespace editor

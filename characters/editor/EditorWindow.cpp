@@ -147,6 +147,8 @@ void EditorWindow::buildActions() {
     connect(makeAction(QStringLiteral("saveAs"), QStringLiteral("另存为(&A)…"), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
                        QStringLiteral("document-save-as")),
             &QAction::triggered, this, [this] { saveAs(); });
+    connect(makeAction(QStringLiteral("restore"), QStringLiteral("恢复备份(&R)…"), QKeySequence(), QStringLiteral("document-revert")),
+            &QAction::triggered, this, &EditorWindow::restoreBackup);
     connect(makeAction(QStringLiteral("quit"), QStringLiteral("退出(&X)"), QKeySequence(QStringLiteral("Ctrl+Q")),
                        QStringLiteral("application-exit")),
             &QAction::triggered, this, &QWidget::close);
@@ -208,7 +210,7 @@ void EditorWindow::buildMenus() {
                 menu->addAction(actions.value(key));
         }
     };
-    add(menuBar()->addMenu(QStringLiteral("文件(&F)")), {"open", "save", "saveAs", "", "quit"});
+    add(menuBar()->addMenu(QStringLiteral("文件(&F)")), {"open", "save", "saveAs", "restore", "", "quit"});
     add(menuBar()->addMenu(QStringLiteral("编辑(&E)")), {"undo", "redo"});
     add(menuBar()->addMenu(QStringLiteral("课文(&L)")), {"add", "delete", "up", "down", "", "listen", "stop"});
     add(menuBar()->addMenu(QStringLiteral("帮助(&H)")), {"guide", "about"});
@@ -233,6 +235,7 @@ void EditorWindow::updateTitleAndActions() {
     actions.value(QStringLiteral("down"))->setEnabled(open && state_.current + 1 < state_.book.count());
     actions.value(QStringLiteral("save"))->setEnabled(!databasePath_.isEmpty());
     actions.value(QStringLiteral("saveAs"))->setEnabled(!databasePath_.isEmpty());
+    actions.value(QStringLiteral("restore"))->setEnabled(!databasePath_.isEmpty());
     actions.value(QStringLiteral("add"))->setEnabled(!databasePath_.isEmpty());
     statusBar()->showMessage(databasePath_.isEmpty() ? QString()
                                                      : databasePath_ + (undo_.isClean() ? QString() : QStringLiteral("（已修改）")));

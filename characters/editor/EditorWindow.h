@@ -1,10 +1,13 @@
 #pragma once
 
+#include "BookSave.h"
 #include "EditorState.h"
 #include "LessonForm.h"
 #include "Listening.h"
 #include "MicTakes.h"
+#include "QtPictureEncoder.h"
 #include "ReadingSuggester.h"
+#include "SavePlaces.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -46,6 +49,8 @@ public:
         MicRecorder& recorder;
         // The parent's recordings, which the voicer takes the clips of microphone lessons from.
         MicTakes& takes;
+        // Whether a folder may be written; tests make folders read-only here, since root writes anywhere.
+        SavePlaces::Writable mayWrite = folderIsWritable;
     };
 
     explicit EditorWindow(Services services, QWidget* parent = nullptr);
@@ -55,8 +60,12 @@ public:
     void openVordaDatabase();
     // Opens a lesson database; a Jet one is offered for conversion. False when it could not be opened.
     bool openDatabase(const QString& path);
+    // Saves where the open lessons belong (vorda's into the user's own folder); asks first when that folder
+    // cannot be written.
     bool save();
     bool saveAs();
+    // Puts back one of the dated backups of the lessons, chosen by the person.
+    void restoreBackup();
     // Plays the open lesson as vorda will play it, from the saved pair, or from the pair a save would write.
     void listen();
     void listenToCharacter(const QString& character);
@@ -106,12 +115,22 @@ private:
     Lesson suggestReadings(Lesson lesson) const;
     QString presentPicture(const Lesson& lesson) const;
     void fillSuggester();
-    bool saveInto(const QString& folder);
+    SavePlaces places() const;
+    VoiceBook voiceBook() const;
+    // What vorda will make of a database just written, in words.
+    QString vordaShows(const QString& database) const;
+    // Converts a Jet database where the person agrees; the converted database, or empty.
+    QString convert(const QString& jet);
+    // A database chosen to save into, checked, and agreed to when it replaces another than own; or empty.
+    QString chosenPlace(const QString& chosen, const QString& own);
+    bool saveInto(const QString& database, bool picturesAlong);
+    // Save, don't save or cancel; false when the person cancelled or the save failed.
     bool askToSaveChanges();
     void showMessage(const QString& text);
     void updateTitleAndActions();
 
     Services services_;
+    QtPictureEncoder encoder_;
     ReadingSuggester suggester_;
     Listening listening_;
     QUndoStack undo_;

@@ -1,7 +1,9 @@
 #include "QtDialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace editor {
 
@@ -16,18 +18,42 @@ bool QtDialogs::ask(const QString& question, const QString& title) {
            QMessageBox::Yes;
 }
 
+Dialogs::SaveAnswer QtDialogs::askToSave(const QString& question, const QString& title) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    window_);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.setDefaultButton(QMessageBox::Save);
+    // Esc and the box's close button keep the editor open with its changes.
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
+    }
+}
+
 QString QtDialogs::databaseToOpen(const QString& startFolder) {
     return QFileDialog::getOpenFileName(window_, QStringLiteral("打开课程数据库"), startFolder, databaseFilter);
 }
 
-QString QtDialogs::databaseToSave(const QString& startFolder) {
-    return QFileDialog::getSaveFileName(window_, QStringLiteral("课程数据库另存为"), startFolder, databaseFilter);
+QString QtDialogs::databaseToSave(const QString& suggestion) {
+    return QFileDialog::getSaveFileName(window_, QStringLiteral("课程数据库另存为"), suggestion, databaseFilter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString QtDialogs::picture(const QString& startFolder) {
     return QFileDialog::getOpenFileName(window_, QStringLiteral("选择课文图片"), startFolder,
                                         QStringLiteral("图片 (*.png *.jpg *.jpeg *.bmp *.gif *.tu *.webp *.svg);;"
                                                        "所有文件 (*)"));
+}
+
+int QtDialogs::chooseBackup(const QStringList& items, const QString& note) {
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(window_, QStringLiteral("恢复备份"), note, items, 0, false, &chosen);
+    return chosen ? static_cast<int>(items.indexOf(item)) : -1;
 }
 
 }  // namespace editor

@@ -12,9 +12,11 @@ public:
     void setWindow(QWidget* window) { window_ = window; }
 
     bool ask(const QString& question, const QString& title) override;
+    SaveAnswer askToSave(const QString& question, const QString& title) override;
     QString databaseToOpen(const QString& startFolder) override;
-    QString databaseToSave(const QString& startFolder) override;
+    QString databaseToSave(const QString& suggestion) override;
     QString picture(const QString& startFolder) override;
+    int chooseBackup(const QStringList& items, const QString& note) override;
 
 private:
     QWidget* window_ = nullptr;

@@ -1,14 +1,20 @@
 #include "JetConversion.h"
 
+#include "DatabaseFiles.h"
+#include "FolderLock.h"
+#include "LessonBook.h"
 #include "LessonMessages.h"
 #include "LessonStore.h"
 #include "SaveMessages.h"
 #include "SyncedFiles.h"
+#include "LessonText.h"
 #include "TableLayout.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
 #include <unistd.h>
 
 namespace editor {
@@ -100,6 +106,8 @@ ConversionResult convertToSqlite(const QString& jetPath, const QString& sqlitePa
     const bool inPlace = QFileInfo(jetPath).absoluteFilePath() == QFileInfo(sqlitePath).absoluteFilePath();
     const QString kept = inPlace ? keptOriginalPath(jetPath) : jetPath;
     const QString fresh = sqlitePath + QStringLiteral(".new");
+    const FolderLock lock{DatabaseFiles(sqlitePath)};
+    if (!lock.held()) return ConversionResult{false, lock.refusal(), jetPath};
     try {
         if (!isJetFile(jetPath)) throw Failed{vorda::notice::cannotOpenDatabase(QFileInfo(jetPath).fileName())};
         const auto tables = readTables(jetPath);
@@ -117,6 +125,30 @@ ConversionResult convertToSqlite(const QString& jetPath, const QString& sqlitePa
         return ConversionResult{false, f.message, jetPath};
     }
     return ConversionResult{true, {}, kept};
+}
+
+ConversionResult convertInto(const QString& jetPath, const QString& database, const ui::Shell& shell, StepHook hook) {
+    QTemporaryDir scratch;
+    const QString converted = scratch.filePath(DatabaseFiles::vordaName);
+    const ConversionResult result = convertToSqlite(jetPath, converted);
+    if (!result.converted) return result;
+    LessonBook book;
+    if (const QString problem = book.load(converted); !problem.isEmpty()) return ConversionResult{false, problem, jetPath};
+    const DatabaseFiles from(jetPath), to(database);
+    QVector<FileChange> changes{FileChange::copy(FileChange::Kind::Database, to.database(), converted)};
+    if (const QString voice = presentVoice(from, shell); QFileInfo(voice).isFile())
+        changes << FileChange::copy(FileChange::Kind::Voice, to.voice(), voice);
+    QSet<QString> numbers;
+    for (const Lesson& lesson : book.lessons()) {
+        const QString num = lesson.num.trimmed();
+        if (numbers.contains(num) || !lessonNumber(num)) continue;
+        numbers.insert(num);
+        if (const QString picture = presentPicture(from, num, shell); QFileInfo(picture).isFile())
+            changes << FileChange::copy(FileChange::Kind::Picture, to.picture(num), picture);
+    }
+    const FolderLock lock(to);
+    const SaveResult saved = SafeReplace(to, std::move(hook)).run(changes, lock);
+    return ConversionResult{saved.saved, saved.message, jetPath};
 }
 
 }  // namespace editor

@@ -85,14 +85,16 @@ int flush(const QString& path) {
     return fd.close();
 }
 
-int keepBackup(const QString& path, const QString& backup) {
-    if (::unlink(native(backup).constData()) != 0 && errno != ENOENT) return errno;
-    if (::link(native(path).constData(), native(backup).constData()) == 0) return 0;
-    return copyFile(path, backup);
+int keepCopy(const QString& path, const QString& copy, bool mayLink) {
+    if (const int e = remove(copy)) return e;
+    if (mayLink && ::link(native(path).constData(), native(copy).constData()) == 0) return 0;
+    return copyFile(path, copy);
 }
 
 int rename(const QString& from, const QString& to) {
     return std::rename(native(from).constData(), native(to).constData()) == 0 ? 0 : errno;
 }
+
+int remove(const QString& path) { return ::unlink(native(path).constData()) == 0 || errno == ENOENT ? 0 : errno; }
 
 }  // namespace editor::synced

@@ -13,10 +13,12 @@ int writeFile(const QString& path, const QByteArray& bytes);
 int copyFile(const QString& from, const QString& to);
 // Flushes a file or a folder.
 int flush(const QString& path);
-// Keeps the file at path also under backup (replacing an older backup), without copying when the file system
-// allows a second name.
-int keepBackup(const QString& path, const QString& backup);
+// Gives the file at path a second name, copy (a new file), without copying when links are allowed and the file
+// system has them (vfat, exfat have none). The two must then never be written in place, only replaced.
+int keepCopy(const QString& path, const QString& copy, bool mayLink);
 // Renames from over to.
 int rename(const QString& from, const QString& to);
+// Removes a file; one that is not there counts as removed.
+int remove(const QString& path);
 
 }  // namespace editor::synced

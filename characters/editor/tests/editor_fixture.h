@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QPushButton>
@@ -44,6 +45,8 @@ struct EditorFixture : ::testing::Test {
     editor::MicTakes takes;
     editor::ReadingDictionary dictionary;
     editor::FixedSpanVoicer voicer;
+    // Folders the editor must take for read-only (root may write anywhere, so the test says which).
+    QStringList readOnly;
     std::unique_ptr<editor::EditorWindow> window;
 
     void SetUp() override {
@@ -71,8 +74,13 @@ struct EditorFixture : ::testing::Test {
     }
 
     void start() {
+        const auto mayWrite = [this](const QString& folder) {
+            for (const QString& f : readOnly)
+                if (folder == f || folder.startsWith(f + QLatin1Char('/'))) return false;
+            return editor::folderIsWritable(folder);
+        };
         window = std::make_unique<editor::EditorWindow>(
-            editor::EditorWindow::Services{shell, dialogs, player, dictionary, voicer, recorder, takes});
+            editor::EditorWindow::Services{shell, dialogs, player, dictionary, voicer, recorder, takes, mayWrite});
         window->resize(1280, 800);
         window->show();
         window->activateWindow();
@@ -107,6 +115,20 @@ struct EditorFixture : ::testing::Test {
         for (int i = 0; i < window->lessonList->count(); ++i) items << window->lessonList->item(i)->text();
         return items;
     }
+    static QByteArray bytesOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The names of all files below a folder, to see that nothing was written there.
+    static QStringList filesBelow(const QString& folder) {
+        QStringList names;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) names << QDir(folder).relativeFilePath(it.next());
+        names.sort();
+        return names;
+    }
+    QString userFile(const QString& relative) const { return shell.userDataFolder() + QLatin1Char('/') + relative; }
+
     QStringList messages() const {
         QStringList texts;
         for (const auto& m : shell.messages()) texts << m.text;

@@ -2,6 +2,7 @@
 #include "editor_fixture.h"
 
 #include "EditRules.h"
+#include "EditorMessages.h"
 #include "JetConversion.h"
 #include "LessonBook.h"
 #include "LessonForm.h"
@@ -49,7 +50,9 @@ TEST_F(EditorWindowTest, WithoutADatabaseTheEditorSaysWhereToFindOne) {
     EXPECT_TRUE(listed().isEmpty());
 }
 
-TEST_F(EditorWindowTest, ALessonTypedFromTheKeyboardIsSavedIntoVordasFolder) {
+TEST_F(EditorWindowTest, ALessonTypedFromTheKeyboardIsSavedIntoTheUsersFolderNotVordas) {
+    const QByteArray vordas = bytesOf(vordaFolder.filePath(QStringLiteral("zimbrel.dat")));
+    const QStringList vordaFiles = filesBelow(vordaFolder.path());
     start();
     key(Qt::Key_N, Qt::ControlModifier);
     ASSERT_EQ(listed().size(), 3);
@@ -67,15 +70,32 @@ TEST_F(EditorWindowTest, ALessonTypedFromTheKeyboardIsSavedIntoVordasFolder) {
 
     key(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(window->draftProblems().isEmpty()) << window->draftProblems().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    // vorda's folder may be written (a build tree), yet the lessons go into the user's own folder, which vorda reads
+    // first, and the person is told so.
+    const QString mine = userFile(QStringLiteral("zimbrel.dat"));
+    EXPECT_EQ(messages(), QStringList{editor::say::saved(mine, editor::say::shownByVorda(true, mine))});
     EXPECT_EQ(voicer.calls, 1);
     EXPECT_TRUE(window->undoStack().isClean());
+    EXPECT_EQ(window->databasePath(), mine);
     editor::LessonBook saved;
-    ASSERT_EQ(saved.load(vordaFolder.filePath(QStringLiteral("zimbrel.dat"))), QString());
+    ASSERT_EQ(saved.load(mine), QString());
     ASSERT_EQ(saved.count(), 3);
     EXPECT_EQ(saved.lesson(1).name, QStringLiteral("大树"));
     EXPECT_FALSE(saved.lesson(1).reading.isEmpty());
-    EXPECT_TRUE(QFileInfo::exists(vordaFolder.filePath(QStringLiteral("zimbrel.dat.bak"))));
+    EXPECT_TRUE(bytesOf(userFile(QStringLiteral("voice/voice.voc"))).startsWith("VOICE"));
+    EXPECT_EQ(filesBelow(vordaFolder.path()), vordaFiles);
+    EXPECT_EQ(bytesOf(vordaFolder.filePath(QStringLiteral("zimbrel.dat"))), vordas);
+
+    // The next save goes to the same place without a message, and keeps the first one in a backup.
+    key(Qt::Key_Down, Qt::AltModifier);
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(messages().size(), 1);
+    const QStringList kept = QDir(userFile(QStringLiteral("backup"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    editor::LessonBook first;
+    ASSERT_EQ(first.load(userFile(QStringLiteral("backup/") + kept.front() + QStringLiteral("/zimbrel.dat"))), QString());
+    EXPECT_EQ(first.lesson(1).name, QStringLiteral("大树"));
+    EXPECT_EQ(filesBelow(vordaFolder.path()), vordaFiles);
 }
 
 TEST_F(EditorWindowTest, SavesIntoTheUsersFolderWhenItHasItsOwnLessons) {
@@ -177,7 +197,7 @@ TEST_F(EditorWindowTest, APictureIsCopiedAsTheLessonsPictureOnSave) {
     key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_FALSE(window->form->picture->pixmap().isNull());
     key(Qt::Key_S, Qt::ControlModifier);
-    QImageReader saved(vordaFolder.filePath(QStringLiteral("tu/1.tu")));
+    QImageReader saved(userFile(QStringLiteral("tu/1.tu")));
     EXPECT_EQ(saved.format(), QByteArray("png"));
     EXPECT_EQ(saved.size(), QSize(40, 30));
 }

@@ -2,6 +2,8 @@
 // lesson's reading, which vorda then speaks and shows.
 #include "editor_fixture.h"
 
+#include "EditorMessages.h"
+
 #include "LessonText.h"
 #include "ReadingPicker.h"
 
@@ -57,7 +59,10 @@ TEST_F(ReadingPickerTest, ALessonsOwnReadingIsWhatVordaSpeaksForTheCharacter) {
     ASSERT_EQ(editor::lessonReading(window->state().book, window->state().draft, QStringLiteral("的")),
               QStringLiteral("dí"));
     key(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    // Only where it went: the user's own folder, which vorda reads first.
+    ASSERT_EQ(messages().size(), 1);
+    ASSERT_TRUE(messages().front().startsWith(editor::say::saved(userFile(QStringLiteral("zimbrel.dat")), QString())))
+        << messages().front().toStdString();
     const editor::Lesson& saved = window->state().book.lesson(0);
     ASSERT_EQ(saved.own.size(), 1);
     EXPECT_EQ(saved.own.front().pinyin, QStringLiteral("dí"));

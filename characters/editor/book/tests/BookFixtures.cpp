@@ -5,9 +5,24 @@
 #include "Module1.h"
 #include "VoiceNeeds.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace editor::testing {
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void putFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) throw std::runtime_error("cannot write " + path.toStdString());
+}
 
 QString writeDatabase(const QString& dir, const std::vector<lessons::testing::NamedTable>& tables, const QString& name) {
     const QString path = dir + QStringLiteral("/") + name;

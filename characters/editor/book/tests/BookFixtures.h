@@ -16,6 +16,12 @@ inline void PrintTo(const Lesson& l, std::ostream* os) { *os << l.idText.toStdSt
 
 namespace editor::testing {
 
+// The bytes of a file; empty when it cannot be read.
+QByteArray bytesOf(const QString& path);
+// A new file at path with these bytes (its folder made; a file there before is replaced, never written in place, as
+// the editor replaces files). Throws when it cannot be written.
+void putFile(const QString& path, const QByteArray& bytes = QByteArray());
+
 // Writes the tables into dir as a SQLite lesson database and returns its path.
 QString writeDatabase(const QString& dir, const std::vector<lessons::testing::NamedTable>& tables,
                       const QString& name = QStringLiteral("zimbrel.dat"));

@@ -17,11 +17,6 @@ using lessons::testing::jetFixture;
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The CREATE statements of a SQLite file, in order.
 QStringList schema(const QString& path) {
     QStringList out;

@@ -1,7 +1,10 @@
+#include "Backups.h"
 #include "BookFixtures.h"
+#include "FakeShell.h"
 #include "JetConversion.h"
 #include "LessonMessages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,12 +15,9 @@ using lessons::testing::jetFixture;
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString fixture(const char* name) { return QString::fromStdString(jetFixture(name)); }
+
 
 }  // namespace
 
@@ -100,4 +100,32 @@ TEST(JetConversion, WhatCannotBeConverted) {
         EXPECT_FALSE(QFile::exists(c.to + u".new"_qs)) << c.from.toStdString();
         EXPECT_EQ(bytesOf(c.from), before);
     }
+}
+
+TEST(JetConversion, IntoAnotherFolderWithItsVoiceAndPicturesKeepingWhatWasThere) {
+    // An old lesson CD: the Jet database with its voice file and a picture beside it, as the old program kept them.
+    QTemporaryDir dir;
+    const QString jet = dir.filePath(u"cd/课文.mdb"_qs);
+    putFile(jet, bytesOf(fixture("lessons.mdb")));
+    putFile(dir.filePath(u"cd/voice/voice.voc"_qs), "the CD's voice");
+    putFile(dir.filePath(u"cd/tu/1.tu"_qs), "the CD's picture 1");
+    ui::FakeShell shell;
+    shell.setProgramFolder(dir.filePath(u"program"_qs));
+    // The user's own lessons are there already.
+    const QString mine = dir.filePath(u"user/zimbrel.dat"_qs);
+    putFile(mine, "my own lessons");
+    putFile(dir.filePath(u"user/voice/voice.voc"_qs), "my own voice");
+
+    const ConversionResult result = convertInto(jet, mine, shell);
+    ASSERT_TRUE(result.converted) << result.message.toStdString();
+    EXPECT_EQ(result.originalPath, jet);
+    EXPECT_TRUE(isJetFile(jet)) << "the CD is only read";
+    EXPECT_EQ(loaderResults(mine), loaderResults(jet));
+    EXPECT_EQ(bytesOf(dir.filePath(u"user/voice/voice.voc"_qs)), "the CD's voice");
+    EXPECT_EQ(bytesOf(dir.filePath(u"user/tu/1.tu"_qs)), "the CD's picture 1");
+
+    const QVector<Backup> kept = backups::list(DatabaseFiles(mine));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(bytesOf(kept[0].folder + u"/zimbrel.dat"_qs), "my own lessons");
+    EXPECT_EQ(bytesOf(kept[0].folder + u"/voice/voice.voc"_qs), "my own voice");
 }
