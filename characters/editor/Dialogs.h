@@ -10,12 +10,12 @@ public:
     virtual ~Dialogs() = default;
     // A yes/no question; true for yes.
     virtual bool ask(const QString& question, const QString& title) = 0;
-    // A lesson database to open; empty when the choice was cancelled.
-    virtual QString databaseToOpen(const QString& startFolder) = 0;
+    // A lesson database to open, chosen from the user's documents on; empty when the choice was cancelled.
+    virtual QString databaseToOpen() = 0;
     // Where to save a lesson database; empty when cancelled.
     virtual QString databaseToSave(const QString& startFolder) = 0;
-    // A picture file for a lesson; empty when cancelled.
-    virtual QString picture(const QString& startFolder) = 0;
+    // A picture file for a lesson, chosen from the user's pictures on; empty when cancelled.
+    virtual QString picture() = 0;
 };
 
 }  // namespace editor

@@ -242,7 +242,7 @@ void EditorWindow::pickReading(const QString& character, const QString& reading)
 
 void EditorWindow::choosePicture() {
     if (state_.current < 0) return;
-    const QString path = services_.dialogs.picture(QString());
+    const QString path = services_.dialogs.picture();
     if (path.isEmpty()) return;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -139,7 +138,7 @@ void EditorWindow::buildActions() {
     connect(makeAction(QStringLiteral("open"), QStringLiteral("打开(&O)…"), QKeySequence::Open, QStringLiteral("document-open")),
             &QAction::triggered, this, [this] {
                 if (!askToSaveChanges()) return;
-                const QString path = services_.dialogs.databaseToOpen(QFileInfo(databasePath_).absolutePath());
+                const QString path = services_.dialogs.databaseToOpen();
                 if (!path.isEmpty()) openDatabase(path);
             });
     connect(makeAction(QStringLiteral("save"), QStringLiteral("保存(&S)"), QKeySequence::Save, QStringLiteral("document-save")),

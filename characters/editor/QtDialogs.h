@@ -12,9 +12,9 @@ public:
     void setWindow(QWidget* window) { window_ = window; }
 
     bool ask(const QString& question, const QString& title) override;
-    QString databaseToOpen(const QString& startFolder) override;
+    QString databaseToOpen() override;
     QString databaseToSave(const QString& startFolder) override;
-    QString picture(const QString& startFolder) override;
+    QString picture() override;
 
 private:
     QWidget* window_ = nullptr;

@@ -12,9 +12,9 @@ namespace editor {
 class ScriptedDialogs : public Dialogs {
 public:
     bool ask(const QString& question, const QString& title) override;
-    QString databaseToOpen(const QString& startFolder) override { return next(files_); }
-    QString databaseToSave(const QString& startFolder) override { return next(files_); }
-    QString picture(const QString& startFolder) override { return next(files_); }
+    QString databaseToOpen() override { return next(files_); }
+    QString databaseToSave(const QString&) override { return next(files_); }
+    QString picture() override { return next(files_); }
 
     void pushAnswer(bool yes) { answers_.push_back(yes); }
     void pushFile(const QString& path) { files_.push_back(path); }
