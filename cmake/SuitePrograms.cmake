@@ -11,3 +11,16 @@ function(suite_program)
     SUITE_FOLDER ${P_FOLDER})
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${P_TARGET})
 endfunction()
+
+# A helper program that a program of the suite starts itself and finds beside it (no menu entry, no data of its
+# own): built into the folder of its program and installed beside it.
+#   suite_helper(TARGET vorda-editor-speech FOLDER vorda SOURCES speech_helper.cpp LIBS ...)
+function(suite_helper)
+  cmake_parse_arguments(P "" "TARGET;FOLDER" "SOURCES;LIBS" ${ARGN})
+  add_executable(${P_TARGET} ${P_SOURCES})
+  target_link_libraries(${P_TARGET} PRIVATE ${P_LIBS})
+  set_target_properties(${P_TARGET} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${P_FOLDER}
+    SUITE_FOLDER ${P_FOLDER})
+  set_property(GLOBAL APPEND PROPERTY SUITE_HELPERS ${P_TARGET})
+endfunction()

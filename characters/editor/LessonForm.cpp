@@ -1,5 +1,7 @@
 #include "LessonForm.h"
 
+#include "LessonText.h"
+
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -121,12 +123,12 @@ void LessonForm::clear() {
 
 Lesson LessonForm::lesson(const Lesson& base) const {
     Lesson lesson = base;
-    lesson.idText = number->text().trimmed();
-    lesson.name = name->text().trimmed();
+    lesson.idText = typedField(number->text());
+    lesson.name = typedField(name->text());
     lesson.rows.clear();
     for (const QString& row : rows->toPlainText().split(QLatin1Char('\n')))
-        if (!row.trimmed().isEmpty()) lesson.rows << row.trimmed();
-    lesson.num = pictureNumber->text().trimmed();
+        if (const QString kept = typedField(row); !kept.isEmpty()) lesson.rows << kept;
+    lesson.num = typedField(pictureNumber->text());
     lesson.picturePath = chosenPicture;
     lesson.voice = micVoice->isChecked() ? Lesson::Voice::Microphone : Lesson::Voice::Espeak;
     return lesson;

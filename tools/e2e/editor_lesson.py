@@ -31,7 +31,8 @@ POLYPHONE, READING = "长", "zhǎng"
 scratch = os.environ["E2E_DIR"]
 programs = os.path.join(scratch, "programs")
 os.makedirs(programs)
-for program in ("vorda-editor", "vorda"):
+# The editor's speech helper lives beside it, as installed.
+for program in ("vorda-editor", "vorda-editor-speech", "vorda"):
     shutil.copy2(os.path.join(build, "vorda", program), programs)
 os.symlink(os.path.join(build, "vorda"), os.path.join(programs, "data"))
 data_home = os.path.join(scratch, "data-home")

@@ -1,6 +1,5 @@
 #include "EditRules.h"
 
-#include "LessonLoader.h"
 #include "LessonText.h"
 #include "Module1.h"
 
@@ -72,7 +71,7 @@ void checkNumber(const LessonBook& book, const Lesson& lesson, int index, QStrin
 }
 
 void checkName(const LessonBook& book, const Lesson& lesson, int index, QStringList& out) {
-    if (lesson.name.trimmed().isEmpty()) {
+    if (typedField(lesson.name).isEmpty()) {
         out << rule::emptyName();
         return;
     }
@@ -92,7 +91,7 @@ void checkName(const LessonBook& book, const Lesson& lesson, int index, QStringL
 
 void checkText(const Lesson& lesson, QStringList& out) {
     const QStringList rows = contentRows(lesson);
-    if (rows.join(QString()).trimmed().isEmpty()) {
+    if (typedField(rows.join(QString())).isEmpty()) {
         out << rule::emptyText();
         return;
     }
@@ -139,8 +138,7 @@ QStringList problems(const LessonBook& book, const Lesson& lesson, int index) {
     checkNumber(book, lesson, index, out);
     checkName(book, lesson, index, out);
     checkText(lesson, out);
-    const QString picture = vorda::trimSpaces(lesson.num);
-    if (!isDigits(picture)) out << rule::nonNumericPicture(lesson.num);
+    if (!isDigits(pictureNumber(lesson))) out << rule::nonNumericPicture(lesson.num);
     checkReadings(book, lesson, out);
     return out;
 }

@@ -70,9 +70,10 @@ struct EditorFixture : ::testing::Test {
         file.write(bytes);
     }
 
-    void start() {
-        window = std::make_unique<editor::EditorWindow>(
-            editor::EditorWindow::Services{shell, dialogs, player, dictionary, voicer, recorder, takes});
+    // The editor with the fixed-span voicer, or with `voicing`.
+    void start(editor::BookVoicer* voicing = nullptr) {
+        window = std::make_unique<editor::EditorWindow>(editor::EditorWindow::Services{
+            shell, dialogs, player, dictionary, voicing ? *voicing : voicer, recorder, takes});
         window->resize(1280, 800);
         window->show();
         window->activateWindow();
