@@ -32,7 +32,7 @@ LessonForm::LessonForm(QWidget* parent) : QWidget(parent) {
     number->setPlaceholderText(QStringLiteral("数字，例如 13"));
     name = named(new QLineEdit(this), "name", QStringLiteral("课题"));
     rows = named(new QPlainTextEdit(this), "rows", QStringLiteral("课文"));
-    rows->setPlaceholderText(QStringLiteral("每行一句，用“，”或“。”结尾"));
+    rows->setPlaceholderText(QStringLiteral("在这里写课文：每行一句，用“，”或“。”结尾。"));
     rows->setTabChangesFocus(true);
     rows->setMinimumHeight(140);
     pictureNumber = named(new QLineEdit(this), "pictureNumber", QStringLiteral("图片编号"));

@@ -42,6 +42,9 @@ QString fixedReading(const QString& idText, const QString& character, const QStr
     return QStringLiteral("第") + idText + QStringLiteral("课的字(") + character + QStringLiteral(")固定读作") + fixed +
            QStringLiteral("，不能改读") + chosen + QStringLiteral("！");
 }
+QString unreadCharacters(const QStringList& characters) {
+    return characters.join(QStringLiteral("、")) + QStringLiteral("不是汉字：识字练习不教这些字，点它们也不会读出来。");
+}
 }  // namespace rule
 
 namespace {
@@ -131,7 +134,24 @@ void checkReadings(const LessonBook& book, const Lesson& lesson, QStringList& ou
     }
 }
 
+// A character vorda neither teaches nor reads: not a Han character, punctuation or a space.
+bool unread(const QString& ch) {
+    if (isHan(ch)) return false;
+    const QList<uint> points = ch.toUcs4();
+    if (points.size() != 1) return true;
+    const QChar::Category category = QChar::category(points.front());
+    const bool punctuation = category >= QChar::Punctuation_Connector && category <= QChar::Punctuation_Other;
+    return !punctuation && !QChar::isSpace(points.front());
+}
+
 }  // namespace
+
+QStringList notices(const Lesson& lesson) {
+    QStringList unreadOnes;
+    for (const QString& ch : vorda::characters(lesson.fullText()))
+        if (unread(ch) && !unreadOnes.contains(ch)) unreadOnes << ch;
+    return unreadOnes.isEmpty() ? QStringList() : QStringList{rule::unreadCharacters(unreadOnes)};
+}
 
 QStringList problems(const LessonBook& book, const Lesson& lesson, int index) {
     QStringList out;

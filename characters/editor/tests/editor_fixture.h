@@ -91,11 +91,15 @@ struct EditorFixture : ::testing::Test {
             handle, QEvent::KeyRelease, k, modifiers, text);
         QApplication::processEvents();
     }
-    // Text typed character by character, as an input method commits it.
+    // Text typed character by character, as an input method commits it (a character outside the Basic
+    // Multilingual Plane, an emoji, at once).
     void type(const QString& text) {
-        for (const QChar c : text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
             if (c == QLatin1Char('\n'))
                 key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            else if (c.isHighSurrogate() && i + 1 < text.size())
+                key(Qt::Key_unknown, Qt::NoModifier, text.mid(i++, 2));
             else
                 key(c.isDigit() ? static_cast<Qt::Key>(Qt::Key_0 + c.digitValue()) : Qt::Key_unknown, Qt::NoModifier, QString(c));
         }

@@ -52,17 +52,21 @@ TEST_F(EditorWindowTest, WithoutADatabaseTheEditorSaysWhereToFindOne) {
 TEST_F(EditorWindowTest, ALessonTypedFromTheKeyboardIsSavedIntoVordasFolder) {
     start();
     key(Qt::Key_N, Qt::ControlModifier);
+    // The new lesson comes after the last one, with no text yet: the box only shows what to write.
     ASSERT_EQ(listed().size(), 3);
-    EXPECT_EQ(window->state().current, 1);
+    EXPECT_EQ(window->state().current, 2);
+    EXPECT_EQ(listed().at(2), QStringLiteral("14  新课文"));
+    EXPECT_TRUE(window->form->rows->toPlainText().isEmpty());
+    EXPECT_FALSE(window->form->rows->placeholderText().isEmpty());
+    EXPECT_EQ(window->problemsLabel->text(), editor::rule::emptyText());
     EXPECT_EQ(focusName(), QStringLiteral("name"));
-    type(QStringLiteral("大树"));  // replaces the selected placeholder name
+    type(QStringLiteral("大树"));  // replaces the selected name
     key(Qt::Key_Tab);
     EXPECT_EQ(focusName(), QStringLiteral("rows"));
-    key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("大树长得高。\n树下有小花。"));
     EXPECT_EQ(window->state().draft.name, QStringLiteral("大树"));
     EXPECT_EQ(window->state().draft.rows, (QStringList{QStringLiteral("大树长得高。"), QStringLiteral("树下有小花。")}));
-    EXPECT_EQ(listed().at(1), QStringLiteral("14  大树"));
+    EXPECT_EQ(listed().at(2), QStringLiteral("14  大树"));
     EXPECT_TRUE(window->preview->textBox()->text().contains(QStringLiteral("树 下 有 小 花 。")));
 
     key(Qt::Key_S, Qt::ControlModifier);
@@ -73,8 +77,8 @@ TEST_F(EditorWindowTest, ALessonTypedFromTheKeyboardIsSavedIntoVordasFolder) {
     editor::LessonBook saved;
     ASSERT_EQ(saved.load(vordaFolder.filePath(QStringLiteral("zimbrel.dat"))), QString());
     ASSERT_EQ(saved.count(), 3);
-    EXPECT_EQ(saved.lesson(1).name, QStringLiteral("大树"));
-    EXPECT_FALSE(saved.lesson(1).reading.isEmpty());
+    EXPECT_EQ(saved.lesson(2).name, QStringLiteral("大树"));
+    EXPECT_FALSE(saved.lesson(2).reading.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(vordaFolder.filePath(QStringLiteral("zimbrel.dat.bak"))));
 }
 
@@ -114,10 +118,25 @@ TEST_F(EditorWindowTest, ADuplicateNumberIsShownAndStopsTheSave) {
     EXPECT_TRUE(window->problemsLabel->text().isEmpty());
 }
 
+TEST_F(EditorWindowTest, LettersDigitsAndEmojiAreListedButTheLessonIsSaved) {
+    start();
+    key(Qt::Key_N, Qt::ControlModifier);
+    type(QStringLiteral("小猫"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("A1小猫🐱。"));
+    EXPECT_EQ(window->problemsLabel->text(),
+              editor::rule::unreadCharacters({QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("🐱")}));
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(window->undoStack().isClean());
+}
+
 TEST_F(EditorWindowTest, AVoicingThatFailsIsToldAndNothingIsWritten) {
     start();
     voicer.failWith = QStringLiteral("espeak-ng 出错了");
     key(Qt::Key_N, Qt::ControlModifier);
+    key(Qt::Key_Tab);
+    type(QStringLiteral("树下有小花。"));
     const QByteArray before = [&] {
         QFile f(vordaFolder.filePath(QStringLiteral("zimbrel.dat")));
         f.open(QIODevice::ReadOnly);
@@ -197,6 +216,8 @@ TEST_F(EditorWindowTest, ListenPlaysTheSavedLessonThroughVordasSpeaking) {
 TEST_F(EditorWindowTest, ListenToAnUnsavedLessonPlaysThePairASaveWouldWrite) {
     start();
     key(Qt::Key_N, Qt::ControlModifier);
+    key(Qt::Key_Tab);
+    type(QStringLiteral("请在这里写课文。"));
     engine.clear();
     key(Qt::Key_F5);
     const auto plays = engine.plays();
