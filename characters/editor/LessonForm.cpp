@@ -39,7 +39,7 @@ LessonForm::LessonForm(QWidget* parent) : QWidget(parent) {
     choosePicture = named(new QPushButton(QStringLiteral("选择图片…"), this), "choosePicture",
                           QStringLiteral("选择图片…"));
     picture = named(new QLabel(this), "picture", QStringLiteral("课文图片"));
-    picture->setFixedSize(160, 200);
+    picture->setFixedSize(120, 150);
     picture->setAlignment(Qt::AlignCenter);
     picture->setFrameShape(QFrame::StyledPanel);
     espeakVoice = named(new QRadioButton(QStringLiteral("电脑朗读"), this), "espeakVoice", QStringLiteral("电脑朗读"));

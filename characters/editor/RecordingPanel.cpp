@@ -43,7 +43,9 @@ RecordingPanel::RecordingPanel(ui::Shell& shell, audio::MciControl& player, MicR
     waveform->setAccessibleName(QStringLiteral("波形"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new QLabel(QStringLiteral("话筒录音：选一行（每个字之间稍停一下）或一个字，点“开始录音”，读完点“停止录音”。"), this));
+    auto* howTo = new QLabel(QStringLiteral("话筒录音：选一行（每个字之间稍停一下）或一个字，点“开始录音”，读完点“停止录音”。"), this);
+    howTo->setWordWrap(true);
+    column->addWidget(howTo);
     column->addWidget(parts);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(record);

@@ -14,6 +14,7 @@
 #include "SpokenBookVoicer.h"
 #include "SuiteApplication.h"
 #include "VoicingDialog.h"
+#include "WindowFit.h"
 
 int main(int argc, char** argv) {
     ui::SuiteApplication app(argc, argv);
@@ -40,8 +41,7 @@ int main(int argc, char** argv) {
     editor::EditorWindow window({shell, dialogs, player, dictionary, voicer, recorder, takes});
     dialogs.setWindow(&window);
     progress.setWindow(&window);
-    window.resize(1280, 760);
-    window.show();
+    editor::showFitted(window);
     ui::afterFirstPaint(&window, [&] {
         if (!dictionaryLoaded) shell.message(dictionary.problem(), editor::say::warningTitle);
         window.openVordaDatabase();
