@@ -5,6 +5,9 @@
 #include "EspeakSpeaker.h"
 #include "SpeechHelperProtocol.h"
 
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -22,6 +25,8 @@ void send(const std::string& bytes) {
 
 int main() {
     using namespace editor::helperprotocol;
+    // The helper ends with the editor, even when a word hangs in the engine.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::unique_ptr<speech::EspeakSpeaker> engine;
     std::string cannotStart;
     try {
