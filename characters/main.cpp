@@ -1,7 +1,5 @@
 #include "AlsaMixer.h"
-#include "ChildFont.h"
 #include "FirstPaint.h"
-#include "FontConfiguration.h"
 #include "Form1.h"
 #include "MciControl.h"
 #include "MixerOpening.h"
@@ -9,18 +7,16 @@
 #include "Rnd.h"
 #include "SdlAudioEngine.h"
 #include "SdlWaveInput.h"
+#include "SuiteApplication.h"
 
-#include <QApplication>
+#include <future>
 
 int main(int argc, char** argv) {
     // The font configuration is read and the mixer opened while the window system starts; the window shows text
     // and the mixer's level.
-    const auto fontsRead = ui::readFontConfigurationAhead();
     audio::AlsaMixer mixer;
-    const auto mixerOpened = audio::openInBackground(mixer);
-    QApplication app(argc, argv);
-    fontsRead.wait();
-    ui::useChildFont();
+    std::future<void> mixerOpened;
+    ui::SuiteApplication app(argc, argv, [&] { mixerOpened = audio::openInBackground(mixer); });
     ui::QtShell shell(QStringLiteral("vorda"));
     ui::ClockRnd rnd;
     audio::SdlAudioEngine engine;

@@ -23,8 +23,8 @@ suite_link_program(\"${program_link}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/
 endfunction()
 
 # Installs the data of a program folder once, whichever programs share it (vorda and its lesson editor): whatever
-# the content targets made there. The programs come from install(TARGETS), and the license texts of what we ship
-# from others are part of the package's copyright file.
+# the content targets made there. The programs and their helpers come from install(TARGETS), and the license texts
+# of what we ship from others are part of the package's copyright file.
 function(suite_install_data folder programs)
   list(JOIN programs "|" names)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/${folder}/ DESTINATION ${SUITE_DATA_DIR}/${folder}
@@ -43,6 +43,13 @@ foreach(program IN LISTS suite_programs)
   get_target_property(folder ${program} SUITE_FOLDER)
   list(APPEND suite_folders ${folder})
   list(APPEND programs_of_${folder} ${program})
+endforeach()
+# Helpers go beside their programs, where the programs look for them.
+get_property(suite_helpers GLOBAL PROPERTY SUITE_HELPERS)
+foreach(helper IN LISTS suite_helpers)
+  get_target_property(folder ${helper} SUITE_FOLDER)
+  install(TARGETS ${helper} RUNTIME DESTINATION ${SUITE_PROGRAM_DIR}/${folder})
+  list(APPEND programs_of_${folder} ${helper})
 endforeach()
 list(REMOVE_DUPLICATES suite_folders)
 foreach(folder IN LISTS suite_folders)

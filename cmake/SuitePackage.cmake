@@ -33,9 +33,9 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # What is loaded at run time rather than linked: the Qt platform plugins, the web engine's helper process (Flash
 # movies play in it), the ALSA plugin that routes the mixer to PulseAudio or PipeWire, the GStreamer plugins that
-# decode the movies and their sound, and the font.
+# decode the movies and their sound, the font, and Qt's own Chinese texts (buttons and file dialogs).
 set(suite_runtime_packages
-  qt6-qpa-plugins libqt6webenginecore6-bin libasound2-plugins fonts-noto-cjk
+  qt6-qpa-plugins libqt6webenginecore6-bin libasound2-plugins fonts-noto-cjk qt6-translations-l10n
   gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav "gstreamer1.0-pulseaudio | pipewire-audio")
 # The libraries the programs link come from dpkg-shlibdeps, with their versions; without it they are listed here.
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)

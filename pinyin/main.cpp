@@ -1,16 +1,15 @@
 #include "AlsaMixer.h"
-#include "ChildFont.h"
 #include "DeviceMonitoring.h"
 #include "FirstPaint.h"
-#include "FontConfiguration.h"
 #include "Form1.h"
 #include "MixerOpening.h"
 #include "PlayerMovieControl.h"
 #include "QtShell.h"
 #include "SdlWaveInput.h"
+#include "SuiteApplication.h"
 
-#include <QApplication>
 #include <cstdlib>
+#include <future>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
@@ -21,12 +20,9 @@ int main(int argc, char** argv) {
     // The font configuration is read, the mixer opened and the media framework started while the window system
     // starts; the window shows text and the volume menu the mixer's level, and its first movie needs the framework.
     pinyin::leaveDevicesUnwatchedInBackground();
-    const auto fontsRead = ui::readFontConfigurationAhead();
     audio::AlsaMixer mixer;
-    const auto mixerOpened = audio::openInBackground(mixer);
-    QApplication app(argc, argv);
-    fontsRead.wait();
-    ui::useChildFont();
+    std::future<void> mixerOpened;
+    ui::SuiteApplication app(argc, argv, [&] { mixerOpened = audio::openInBackground(mixer); });
 
     ui::QtShell shell(QStringLiteral("pimbra"));
     audio::SdlWaveInput waveIn;

@@ -41,24 +41,6 @@ void placeReadings(Lesson& lesson, const QHash<QString, QString>& picked) {
     }
 }
 
-int nextLessonNumber(const LessonBook& book) {
-    std::int32_t highest = 0;
-    for (const Lesson& lesson : book.lessons())
-        if (const auto number = lessonNumber(lesson.idText)) highest = std::max(highest, *number);
-    return highest + 1;
-}
-
-QString freeName(const LessonBook& book) {
-    const QString base = QStringLiteral("新课文");
-    QString name = base;
-    for (int n = 2;; ++n) {
-        bool taken = false;
-        for (const Lesson& lesson : book.lessons()) taken = taken || lesson.name == name;
-        if (!taken) return name;
-        name = base + QString::number(n);
-    }
-}
-
 }  // namespace
 
 QStringList EditorWindow::draftProblems() const {
@@ -151,7 +133,8 @@ void EditorWindow::refreshViews() {
             recording->setLesson(rows, isolated, &services_.takes[draft.idText]);
         }
     }
-    problemsLabel->setText(draftProblems().join(QLatin1Char('\n')));
+    // What stops a save, then what vorda will pass over.
+    problemsLabel->setText((draftProblems() + (open ? notices(draft) : QStringList())).join(QLatin1Char('\n')));
     updateTitleAndActions();
 }
 
@@ -189,21 +172,15 @@ void EditorWindow::addLesson() {
         if (!draftProblems().isEmpty()) showMessage(say::problemsBeforeSave(state_.draft.name, draftProblems()));
         return;
     }
-    Lesson lesson;
-    lesson.idText = QString::number(nextLessonNumber(state_.book));
-    lesson.name = freeName(state_.book);
-    lesson.rows = QStringList{QStringLiteral("请在这里写课文。")};
-    lesson.num = lesson.idText;
-    lesson = suggestReadings(lesson);
+    const Lesson lesson = suggestReadings(newLesson(state_.book));
     EditorState after = state_;
-    const int at = state_.current + 1;
-    const QStringList problems = after.book.insert(at, lesson);
+    const QStringList problems = after.book.addNew(lesson);
     if (!problems.isEmpty()) {
         showMessage(say::problemsBeforeSave(lesson.name, problems));
         return;
     }
-    after.current = at;
-    after.draft = after.book.lesson(at);
+    after.current = after.book.count() - 1;
+    after.draft = after.book.lesson(after.current);
     push(QStringLiteral("添加课文"), after, -1);
     form->setLesson(state_.draft, presentPicture(state_.draft));
     form->name->setFocus();
@@ -241,7 +218,7 @@ void EditorWindow::pickReading(const QString& character, const QString& reading)
 
 void EditorWindow::choosePicture() {
     if (state_.current < 0) return;
-    const QString path = services_.dialogs.picture(QString());
+    const QString path = services_.dialogs.picture();
     if (path.isEmpty()) return;
     if (encoder_.png(path).isEmpty()) {
         showMessage(savemessage::unreadablePicture(path));

@@ -9,14 +9,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -47,16 +48,18 @@ void EditorWindow::buildWidgets() {
     lessonList = new QListWidget(this);
     lessonList->setObjectName(QStringLiteral("lessonList"));
     lessonList->setAccessibleName(QStringLiteral("课文列表"));
-    lessonList->setMinimumWidth(180);
+    lessonList->setMinimumWidth(150);
     connect(lessonList, &QListWidget::currentRowChanged, this, &EditorWindow::lessonChosen);
 
-    auto* listButtons = new QHBoxLayout;
+    // Two by two, so the list stays narrow.
+    auto* listButtons = new QGridLayout;
     const auto button = [this, listButtons](const QString& text, const QString& name, auto handler) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
         b->setAccessibleName(text);
         connect(b, &QPushButton::clicked, this, handler);
-        listButtons->addWidget(b);
+        const int at = listButtons->count();
+        listButtons->addWidget(b, at / 2, at % 2);
         return b;
     };
     button(QStringLiteral("添加"), QStringLiteral("addButton"), [this] { addLesson(); });
@@ -88,6 +91,13 @@ void EditorWindow::buildWidgets() {
     formLayout->addWidget(problemsLabel);
     formLayout->addWidget(recording);
     formLayout->addStretch();
+    // The form scrolls rather than grow the window past the screen (the recording panel is tall).
+    auto* formScroll = new QScrollArea(this);
+    formScroll->setObjectName(QStringLiteral("formPane"));
+    formScroll->setWidget(formColumn);
+    formScroll->setWidgetResizable(true);
+    formScroll->setFrameShape(QFrame::NoFrame);
+    formScroll->setMinimumWidth(300);
 
     preview = new TextPreview(services_.shell.twipsPerPixel(), this);
     picker = new ReadingPicker(this);
@@ -95,21 +105,32 @@ void EditorWindow::buildWidgets() {
     connect(picker, &ReadingPicker::listenWanted, this, &EditorWindow::listenToCharacter);
     auto* previewColumn = new QWidget(this);
     auto* previewLayout = new QVBoxLayout(previewColumn);
+    previewLayout->setContentsMargins(4, 0, 0, 0);
+    previewLayout->setSpacing(4);
     previewLayout->addWidget(new QLabel(QStringLiteral("在识字练习里的样子（1024×768 屏幕）"), previewColumn));
     previewLayout->addWidget(preview);
+    // The reading list takes the height that is left, at least enough for two rows of characters.
+    picker->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    picker->setMinimumHeight(130);
     previewLayout->addWidget(picker, 1);
     auto* previewScroll = new QScrollArea(this);
+    previewScroll->setObjectName(QStringLiteral("previewPane"));
     previewScroll->setWidget(previewColumn);
     previewScroll->setWidgetResizable(true);
     previewScroll->setFrameShape(QFrame::NoFrame);
+    // vorda's text box is shown whole on a screen as wide as 1280 pixels or wider; on a narrower one the pane
+    // scrolls.
+    const int previewWidth = previewColumn->minimumSizeHint().width() + previewScroll->verticalScrollBar()->sizeHint().width();
+    if (screen()->availableGeometry().width() >= 1280) previewScroll->setMinimumWidth(previewWidth);
 
     auto* splitter = new QSplitter(this);
     splitter->addWidget(listColumn);
-    splitter->addWidget(formColumn);
+    splitter->addWidget(formScroll);
     splitter->addWidget(previewScroll);
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setStretchFactor(2, 2);
-    splitter->setSizes({200, 400, 680});
+    splitter->setStretchFactor(2, 0);
+    splitter->setSizes({170, 400, previewWidth});
     setCentralWidget(splitter);
     statusBar()->setObjectName(QStringLiteral("status"));
 }
@@ -139,7 +160,7 @@ void EditorWindow::buildActions() {
     connect(makeAction(QStringLiteral("open"), QStringLiteral("打开(&O)…"), QKeySequence::Open, QStringLiteral("document-open")),
             &QAction::triggered, this, [this] {
                 if (!askToSaveChanges()) return;
-                const QString path = services_.dialogs.databaseToOpen(QFileInfo(databasePath_).absolutePath());
+                const QString path = services_.dialogs.databaseToOpen();
                 if (!path.isEmpty()) openDatabase(path);
             });
     connect(makeAction(QStringLiteral("save"), QStringLiteral("保存(&S)"), QKeySequence::Save, QStringLiteral("document-save")),

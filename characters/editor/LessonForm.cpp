@@ -1,5 +1,7 @@
 #include "LessonForm.h"
 
+#include "LessonText.h"
+
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -30,14 +32,14 @@ LessonForm::LessonForm(QWidget* parent) : QWidget(parent) {
     number->setPlaceholderText(QStringLiteral("数字，例如 13"));
     name = named(new QLineEdit(this), "name", QStringLiteral("课题"));
     rows = named(new QPlainTextEdit(this), "rows", QStringLiteral("课文"));
-    rows->setPlaceholderText(QStringLiteral("每行一句，用“，”或“。”结尾"));
+    rows->setPlaceholderText(QStringLiteral("在这里写课文：每行一句，用“，”或“。”结尾。"));
     rows->setTabChangesFocus(true);
     rows->setMinimumHeight(140);
     pictureNumber = named(new QLineEdit(this), "pictureNumber", QStringLiteral("图片编号"));
     choosePicture = named(new QPushButton(QStringLiteral("选择图片…"), this), "choosePicture",
                           QStringLiteral("选择图片…"));
     picture = named(new QLabel(this), "picture", QStringLiteral("课文图片"));
-    picture->setFixedSize(160, 200);
+    picture->setFixedSize(120, 150);
     picture->setAlignment(Qt::AlignCenter);
     picture->setFrameShape(QFrame::StyledPanel);
     espeakVoice = named(new QRadioButton(QStringLiteral("电脑朗读"), this), "espeakVoice", QStringLiteral("电脑朗读"));
@@ -121,12 +123,12 @@ void LessonForm::clear() {
 
 Lesson LessonForm::lesson(const Lesson& base) const {
     Lesson lesson = base;
-    lesson.idText = number->text().trimmed();
-    lesson.name = name->text().trimmed();
+    lesson.idText = typedField(number->text());
+    lesson.name = typedField(name->text());
     lesson.rows.clear();
     for (const QString& row : rows->toPlainText().split(QLatin1Char('\n')))
-        if (!row.trimmed().isEmpty()) lesson.rows << row.trimmed();
-    lesson.num = pictureNumber->text().trimmed();
+        if (const QString kept = typedField(row); !kept.isEmpty()) lesson.rows << kept;
+    lesson.num = typedField(pictureNumber->text());
     lesson.picturePath = chosenPicture;
     lesson.voice = micVoice->isChecked() ? Lesson::Voice::Microphone : Lesson::Voice::Espeak;
     return lesson;

@@ -1,15 +1,23 @@
 #include "QtDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace editor {
 
 namespace {
 
 const QString databaseFilter = QStringLiteral("课程数据库 (zimbrel.dat *.dat *.mdb *.sqlite);;所有文件 (*)");
+
+// The user's own folder of a kind (documents, pictures), else the home folder.
+QString usersFolder(QStandardPaths::StandardLocation kind) {
+    const QString folder = QStandardPaths::writableLocation(kind);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
 
 }  // namespace
 
@@ -35,8 +43,9 @@ Dialogs::SaveAnswer QtDialogs::askToSave(const QString& question, const QString&
     }
 }
 
-QString QtDialogs::databaseToOpen(const QString& startFolder) {
-    return QFileDialog::getOpenFileName(window_, QStringLiteral("打开课程数据库"), startFolder, databaseFilter);
+QString QtDialogs::databaseToOpen() {
+    return QFileDialog::getOpenFileName(window_, QStringLiteral("打开课程数据库"),
+                                        usersFolder(QStandardPaths::DocumentsLocation), databaseFilter);
 }
 
 QString QtDialogs::databaseToSave(const QString& suggestion) {
@@ -44,8 +53,8 @@ QString QtDialogs::databaseToSave(const QString& suggestion) {
                                         QFileDialog::DontConfirmOverwrite);
 }
 
-QString QtDialogs::picture(const QString& startFolder) {
-    return QFileDialog::getOpenFileName(window_, QStringLiteral("选择课文图片"), startFolder,
+QString QtDialogs::picture() {
+    return QFileDialog::getOpenFileName(window_, QStringLiteral("选择课文图片"), usersFolder(QStandardPaths::PicturesLocation),
                                         QStringLiteral("图片 (*.png *.jpg *.jpeg *.bmp *.gif *.tu *.webp *.svg);;"
                                                        "所有文件 (*)"));
 }

@@ -13,9 +13,9 @@ public:
 
     bool ask(const QString& question, const QString& title) override;
     SaveAnswer askToSave(const QString& question, const QString& title) override;
-    QString databaseToOpen(const QString& startFolder) override;
+    QString databaseToOpen() override;
     QString databaseToSave(const QString& suggestion) override;
-    QString picture(const QString& startFolder) override;
+    QString picture() override;
     int chooseBackup(const QStringList& items, const QString& note) override;
 
 private:

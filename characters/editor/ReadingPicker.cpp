@@ -15,7 +15,7 @@ ReadingPicker::ReadingPicker(QWidget* parent) : QWidget(parent) {
     characters->setWrapping(true);
     characters->setResizeMode(QListView::Adjust);
     characters->setSpacing(4);
-    characters->setMinimumHeight(150);
+    characters->setMinimumHeight(100);
     QFont big = characters->font();
     big.setPointSizeF(big.pointSizeF() * 1.3);
     characters->setFont(big);
@@ -24,7 +24,7 @@ ReadingPicker::ReadingPicker(QWidget* parent) : QWidget(parent) {
     readings->setObjectName(QStringLiteral("readingChoices"));
     readings->setAccessibleName(QStringLiteral("读音"));
     readings->setFixedWidth(130);
-    readings->setMinimumHeight(150);
+    readings->setMinimumHeight(100);
     readings->setFont(big);
 
     auto* labels = new QVBoxLayout(this);

@@ -4,12 +4,13 @@
 #include "MciControl.h"
 #include "MicRecorder.h"
 #include "PauseSplitter.h"
-#include "Recording.h"
 #include "Shell.h"
+#include "SoundWriter.h"
 #include "Speaking.h"
-#include "WaveWriter.h"
+#include "VoiceSamples.h"
 #include "WaveformView.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -42,7 +43,9 @@ RecordingPanel::RecordingPanel(ui::Shell& shell, audio::MciControl& player, MicR
     waveform->setAccessibleName(QStringLiteral("波形"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new QLabel(QStringLiteral("话筒录音：选一行（每个字之间稍停一下）或一个字，点“开始录音”，读完点“停止录音”。"), this));
+    auto* howTo = new QLabel(QStringLiteral("话筒录音：选一行（每个字之间稍停一下）或一个字，点“开始录音”，读完点“停止录音”。"), this);
+    howTo->setWordWrap(true);
+    column->addWidget(howTo);
     column->addWidget(parts);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(record);
@@ -80,11 +83,7 @@ void RecordingPanel::setLesson(const QStringList& readingRows, const QStringList
     showPart();
 }
 
-int RecordingPanel::spokenCount(int row) const {
-    int count = 0;
-    for (const QChar c : rows_.value(row)) count += isHan(QString(c)) ? 1 : 0;
-    return count;
-}
+int RecordingPanel::spokenCount(int row) const { return static_cast<int>(spokenCharacters(rows_.value(row)).size()); }
 
 void RecordingPanel::refreshMarks() {
     int item = 0;
@@ -106,11 +105,8 @@ void RecordingPanel::showPart() {
     const QListWidgetItem* item = parts->currentItem();
     const int row = item ? item->data(Qt::UserRole).toInt() : -1;
     if (takes_ && row >= 0 && takes_->rows.contains(row)) {
-        QStringList spoken;
-        for (const QChar c : rows_[row])
-            if (isHan(QString(c))) spoken << QString(c);
         const RowTake& take = takes_->rows[row];
-        waveform->setRecording(take.samples, MicRecorder::kSampleRate, spoken, take.boundaries);
+        waveform->setRecording(take.samples, MicRecorder::kSampleRate, spokenCharacters(rows_[row]), take.boundaries);
     } else {
         waveform->setRecording({}, MicRecorder::kSampleRate, {}, {});
     }
@@ -169,10 +165,9 @@ void RecordingPanel::finishRecording() {
 
 void RecordingPanel::play(const std::vector<float>& samples, int begin, int end) {
     const int rate = MicRecorder::kSampleRate;
-    speech::Recording sound(rate, static_cast<int>(samples.size() * 1000 / rate) + 1);
-    sound.put(0, samples);
     const QString path = sounds_.filePath(QStringLiteral("take.wav"));
-    if (!speech::writeWave(sound, path.toStdString()).empty()) return;
+    if (!writeSound(QFile::encodeName(path).toStdString(), SoundWriter::Format::wav, rate, samplesFromFloat(samples)).empty())
+        return;
     vorda::openvoice(player_, path);
     player_.setFrom(begin * 1000 / rate);
     player_.setTo(end * 1000 / rate);

@@ -2,6 +2,7 @@
 #include "EditorMessages.h"
 #include "EditorWindow.h"
 #include "FirstPaint.h"
+#include "HelperSpeaker.h"
 #include "LessonVoicing.h"
 #include "MciControl.h"
 #include "MicRecorder.h"
@@ -11,26 +12,12 @@
 #include "SdlAudioEngine.h"
 #include "SdlSoundCapture.h"
 #include "SpokenBookVoicer.h"
-
-#include <QApplication>
-#include <memory>
-
-namespace {
-
-// Saving without a speech engine: lessons spoken by the computer cannot be voiced, and the person is told why.
-class NoSpeechVoicer : public editor::BookVoicer {
-public:
-    explicit NoSpeechVoicer(QString why) : why_(std::move(why)) {}
-    Result voice(editor::LessonBook&, const QString&, const QString&) override { return {why_, false}; }
-
-private:
-    QString why_;
-};
-
-}  // namespace
+#include "SuiteApplication.h"
+#include "VoicingDialog.h"
+#include "WindowFit.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ui::SuiteApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorda-editor"));
     QApplication::setApplicationDisplayName(editor::say::title);
     QApplication::setFont(ui::childFont(11));
@@ -44,19 +31,17 @@ int main(int argc, char** argv) {
     editor::ReadingDictionary dictionary;
     const bool dictionaryLoaded = dictionary.load(shell.dataPath(editor::ReadingDictionary::relativePath()));
 
-    QString noSpeech;
-    const std::unique_ptr<editor::LessonVoicing> voicing = editor::LessonVoicing::withEspeak(noSpeech);
-    std::unique_ptr<editor::BookVoicer> voicer;
-    if (voicing)
-        voicer = std::make_unique<editor::SpokenBookVoicer>(*voicing, takes);
-    else
-        voicer = std::make_unique<NoSpeechVoicer>(noSpeech);
+    // The computer's voice comes from the speech helper beside the editor, started when the first lesson is voiced.
+    editor::HelperSpeaker speaker(editor::HelperSpeaker::besideProgram());
+    editor::LessonVoicing voicing(speaker);
+    editor::VoicingDialog progress([&speaker] { speaker.cancel(); });
+    editor::SpokenBookVoicer voicer(voicing, takes, &progress);
 
     editor::QtDialogs dialogs;
-    editor::EditorWindow window({shell, dialogs, player, dictionary, *voicer, recorder, takes});
+    editor::EditorWindow window({shell, dialogs, player, dictionary, voicer, recorder, takes});
     dialogs.setWindow(&window);
-    window.resize(1280, 760);
-    window.show();
+    progress.setWindow(&window);
+    editor::showFitted(window);
     ui::afterFirstPaint(&window, [&] {
         if (!dictionaryLoaded) shell.message(dictionary.problem(), editor::say::warningTitle);
         window.openVordaDatabase();

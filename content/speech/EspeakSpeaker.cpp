@@ -3,11 +3,13 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -82,6 +84,7 @@ std::string readAll(int fd) {
 }  // namespace
 
 std::string EspeakSpeaker::isolated(const std::function<std::string()>& job) {
+    const pid_t parent = ::getpid();
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         throw std::runtime_error(std::string("espeak-ng: no pipe: ") + std::strerror(errno));
@@ -92,6 +95,9 @@ std::string EspeakSpeaker::isolated(const std::function<std::string()>& job) {
         throw std::runtime_error(std::string("espeak-ng: cannot start a synthesis process: ") + std::strerror(errno));
     }
     if (child == 0) {
+        // A request ends with the process that made it, so that a hang in the engine outlives no one.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) _exit(2);
         ::close(pipeEnds[0]);
         int code = 0;
         std::string bytes;

@@ -1,6 +1,6 @@
 #include "ClipMaker.h"
 
-#include "FlacVoiceWriter.h"
+#include "SoundWriter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +26,9 @@ std::size_t sampleAt(std::int64_t ms, int sampleRate) {
 }
 
 std::string writeVoice(const VoicePlan& plan, ClipMaker& maker, int sampleRate, const std::string& path) {
-    FlacVoiceWriter writer;
-    std::string problem = writer.open(path, sampleRate, sampleAt(plan.lengthMs, sampleRate));
+    editor::SoundWriter writer;
+    std::string problem =
+        writer.open(path, editor::SoundWriter::Format::flac, sampleRate, 1, sampleAt(plan.lengthMs, sampleRate));
     for (const PlannedClip& clip : plan.clips) {
         if (!problem.empty()) return problem;
         const std::size_t begin = sampleAt(clip.from, sampleRate);

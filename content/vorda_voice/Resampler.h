@@ -17,7 +17,9 @@ public:
 
     int sampleRate() const override { return sampleRate_; }
     std::vector<float> say(std::string_view input, speech::Voice voice, int wordsPerMinute) override {
-        return resample(inner_.say(input, voice, wordsPerMinute), inner_.sampleRate(), sampleRate_);
+        // The inner speaker's rate is asked after it spoke: a speaker in another process learns its rate then.
+        const std::vector<float> spoken = inner_.say(input, voice, wordsPerMinute);
+        return resample(spoken, inner_.sampleRate(), sampleRate_);
     }
 
 private:

@@ -40,7 +40,9 @@ QString describe(const PlannedClip& clip) {
 }  // namespace
 
 bool isSpoken(const QString& word) {
-    return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    // By code point: a character outside the Basic Multilingual Plane is two UTF-16 units, neither of them a letter.
+    const QList<uint> points = word.toUcs4();
+    return std::any_of(points.begin(), points.end(), [](uint c) { return QChar::isLetterOrNumber(c); });
 }
 
 VoicePlan planVoice(const std::vector<NamedSpan>& named, const std::vector<QuizPhrase>& quiz,

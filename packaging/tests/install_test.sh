@@ -58,8 +58,8 @@ programs_in_folder() {
   done
 }
 
-# Every file of the program's build folder is installed: its modules (*.so) beside the program, the rest among its
-# data; the folder's programs are installed as programs, not as data.
+# Every file of the program's build folder is installed: its modules (*.so) and helper programs beside the program,
+# the rest among its data; the folder's programs are installed as programs, not as data.
 check_folder_copy() {
   local name=$1 from=$2 data=$3 program_dir=$4 file to
   local folder_programs
@@ -69,7 +69,7 @@ check_folder_copy() {
     grep -qxF "$relative" <<<"$folder_programs" && continue
     [[ "$relative" == */LICENSE_* ]] && continue
     to=$data
-    [[ "$relative" == *.so ]] && to=$program_dir
+    if [[ "$relative" == *.so ]] || [ -x "$file" ]; then to=$program_dir; fi
     if [ ! -f "$to/$relative" ]; then
       fail "$name: $relative of the build folder was not installed"
     elif ! cmp -s "$file" "$to/$relative"; then

@@ -122,6 +122,20 @@ def click(root, role, name, seconds=10):
     poll(attempt, seconds=seconds, what=f"pressing the {role} {name!r}", step=0.2)
 
 
+def wheel_to(listing, name):
+    """Turns the mouse wheel over a list until the named item shows whole inside it; returns the item."""
+    move_pointer(*screen_centre(listing))
+    for _ in range(80):
+        item = find(listing, "list item", name)
+        box = listing.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        place = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if place.height > 0 and box.y <= place.y and place.y + place.height <= box.y + box.height:
+            return item
+        subprocess.run(["xdotool", "click", "5"], check=True)
+        time.sleep(0.1)
+    check(False, f"the list shows {name} after turning the wheel")
+
+
 def screenshot(path):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     subprocess.run(["import", "-window", "root", path], check=True)

@@ -31,7 +31,8 @@ POLYPHONE, READING = "长", "zhǎng"
 scratch = os.environ["E2E_DIR"]
 programs = os.path.join(scratch, "programs")
 os.makedirs(programs)
-for program in ("vorda-editor", "vorda"):
+# The editor's speech helper lives beside it, as installed.
+for program in ("vorda-editor", "vorda-editor-speech", "vorda"):
     shutil.copy2(os.path.join(build, "vorda", program), programs)
 os.symlink(os.path.join(build, "vorda"), os.path.join(programs, "data"))
 data_home = os.path.join(scratch, "data-home")
@@ -178,7 +179,8 @@ try:
     desktop.set_sink_muted(False)
     desktop.press_pointer(*desktop.screen_centre(desktop.find(window, "push button", "选择课程")))
     lesson_list = desktop.find(window, "list", "课程列表")
-    desktop.press_pointer(*desktop.screen_centre(desktop.find(lesson_list, "list item", NAME)))
+    # The new lesson comes last in the list: the wheel brings it into view.
+    desktop.press_pointer(*desktop.screen_centre(desktop.wheel_to(lesson_list, NAME)))
     desktop.check(True, f"vorda lists {NAME}")
     text_view = desktop.find(window, "text", "课文")
     desktop.poll(lambda: [line.replace(" ", "") for line in desktop.text_of(text_view).splitlines() if line.strip()]

@@ -13,6 +13,7 @@ import subprocess
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
@@ -52,14 +53,18 @@ def first_lessons(lessons, count=2):
 
 def box_with_text(application, text):
     """The message box or question of the application whose label holds text, or None. Only the boxes are looked
-    through: the main window's tree (hundreds of lesson items) is slow to walk over the bus."""
-    for window in application:
-        if window is None or window.getRoleName() == "frame":
-            continue
-        label = pyatspi.findDescendant(
-            window, lambda n: n is not None and n.getRoleName() == "label" and text in (n.name or ""))
-        if label is not None:
-            return window
+    through: the main window's tree (hundreds of lesson items) is slow to walk over the bus. A box that closes while
+    it is looked through counts as gone."""
+    try:
+        for window in application:
+            if window is None or window.getRoleName() == "frame":
+                continue
+            label = pyatspi.findDescendant(
+                window, lambda n: n is not None and n.getRoleName() == "label" and text in (n.name or ""))
+            if label is not None:
+                return window
+    except GLib.GError:
+        return None
     return None
 
 

@@ -4,31 +4,13 @@ README.
 Run inside tools/e2e/session with /usr/bin/python3:  vorda_lesson_shot.py <vorda executable> <picture.png> <lesson>
 """
 import os
-import subprocess
 import sys
-import time
-
-import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
 
 exe, shot, lesson = sys.argv[1], sys.argv[2], sys.argv[3]
 TITLE = "Zindle3.0版"
-
-
-def wheel_to(listing, name):
-    """Turns the mouse wheel over the list until the named item shows whole inside it; returns the item."""
-    desktop.move_pointer(*desktop.screen_centre(listing))
-    for _ in range(80):
-        item = desktop.find(listing, "list item", name)
-        box = listing.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        place = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        if place.height > 0 and box.y <= place.y and place.y + place.height <= box.y + box.height:
-            return item
-        subprocess.run(["xdotool", "click", "5"], check=True)
-        time.sleep(0.1)
-    desktop.check(False, f"the list shows {name} after turning the wheel")
 
 
 def shows(text_view, name):
@@ -41,7 +23,7 @@ try:
     window = desktop.find_window("vorda", TITLE)
     desktop.press_pointer(*desktop.screen_centre(desktop.find(window, "push button", "选择课程")))
     lessons = desktop.find(window, "list", "课程列表")
-    desktop.press_pointer(*desktop.screen_centre(wheel_to(lessons, lesson)))
+    desktop.press_pointer(*desktop.screen_centre(desktop.wheel_to(lessons, lesson)))
     text_view = desktop.find(window, "text", "课文")
     desktop.poll(lambda: shows(text_view, lesson), seconds=10, what=f"the lesson text of {lesson}")
     # Away from the text, so that no character shows picked.

@@ -27,16 +27,16 @@ Pictures picturesToSave(const BookToSave& order, const PictureEncoder& encoder, 
     Pictures out;
     QSet<QString> numbers;
     for (const Lesson& lesson : order.book.lessons()) {
-        if (lesson.picturePath.isEmpty() || numbers.contains(lesson.num.trimmed())) continue;
+        if (lesson.picturePath.isEmpty() || numbers.contains(pictureNumber(lesson))) continue;
         const QByteArray png = encoder.png(lesson.picturePath);
         if (png.isEmpty()) return {{}, savemessage::unreadablePicture(lesson.picturePath)};
-        out.files.append({lesson.num.trimmed(), png});
-        numbers.insert(lesson.num.trimmed());
+        out.files.append({pictureNumber(lesson), png});
+        numbers.insert(pictureNumber(lesson));
     }
     if (!order.picturesFrom) return out;
     const DatabaseFiles target(order.database);
     for (const Lesson& lesson : order.book.lessons()) {
-        const QString num = lesson.num.trimmed();
+        const QString num = pictureNumber(lesson);
         if (numbers.contains(num) || !lessonNumber(num)) continue;
         const QString present = presentPicture(*order.picturesFrom, num, shell);
         if (!QFileInfo(present).isFile() || sameFile(present, target.picture(num))) continue;

@@ -1,6 +1,5 @@
 #include "EditRules.h"
 
-#include "LessonLoader.h"
 #include "LessonText.h"
 #include "Module1.h"
 
@@ -43,6 +42,9 @@ QString fixedReading(const QString& idText, const QString& character, const QStr
     return QStringLiteral("第") + idText + QStringLiteral("课的字(") + character + QStringLiteral(")固定读作") + fixed +
            QStringLiteral("，不能改读") + chosen + QStringLiteral("！");
 }
+QString unreadCharacters(const QStringList& characters) {
+    return characters.join(QStringLiteral("、")) + QStringLiteral("不是汉字：识字练习不教这些字，点它们也不会读出来。");
+}
 }  // namespace rule
 
 namespace {
@@ -72,7 +74,7 @@ void checkNumber(const LessonBook& book, const Lesson& lesson, int index, QStrin
 }
 
 void checkName(const LessonBook& book, const Lesson& lesson, int index, QStringList& out) {
-    if (lesson.name.trimmed().isEmpty()) {
+    if (typedField(lesson.name).isEmpty()) {
         out << rule::emptyName();
         return;
     }
@@ -92,7 +94,7 @@ void checkName(const LessonBook& book, const Lesson& lesson, int index, QStringL
 
 void checkText(const Lesson& lesson, QStringList& out) {
     const QStringList rows = contentRows(lesson);
-    if (rows.join(QString()).trimmed().isEmpty()) {
+    if (typedField(rows.join(QString())).isEmpty()) {
         out << rule::emptyText();
         return;
     }
@@ -132,15 +134,31 @@ void checkReadings(const LessonBook& book, const Lesson& lesson, QStringList& ou
     }
 }
 
+// A character vorda neither teaches nor reads: not a Han character, punctuation or a space.
+bool unread(const QString& ch) {
+    if (isHan(ch)) return false;
+    const QList<uint> points = ch.toUcs4();
+    if (points.size() != 1) return true;
+    const QChar::Category category = QChar::category(points.front());
+    const bool punctuation = category >= QChar::Punctuation_Connector && category <= QChar::Punctuation_Other;
+    return !punctuation && !QChar::isSpace(points.front());
+}
+
 }  // namespace
+
+QStringList notices(const Lesson& lesson) {
+    QStringList unreadOnes;
+    for (const QString& ch : vorda::characters(lesson.fullText()))
+        if (unread(ch) && !unreadOnes.contains(ch)) unreadOnes << ch;
+    return unreadOnes.isEmpty() ? QStringList() : QStringList{rule::unreadCharacters(unreadOnes)};
+}
 
 QStringList problems(const LessonBook& book, const Lesson& lesson, int index) {
     QStringList out;
     checkNumber(book, lesson, index, out);
     checkName(book, lesson, index, out);
     checkText(lesson, out);
-    const QString picture = vorda::trimSpaces(lesson.num);
-    if (!isDigits(picture)) out << rule::nonNumericPicture(lesson.num);
+    if (!isDigits(pictureNumber(lesson))) out << rule::nonNumericPicture(lesson.num);
     checkReadings(book, lesson, out);
     return out;
 }

@@ -11,6 +11,11 @@ namespace editor {
 // lesson can be taken.
 QStringList problems(const LessonBook& book, const Lesson& lesson, int index);
 
+// What vorda passes over in a lesson, as messages for the user in Chinese: letters, digits, emoji and other signs
+// that are neither Han characters nor punctuation. vorda teaches Han characters only, and a press on such a sign
+// says nothing. These do not stop a save. Empty when there are none.
+QStringList notices(const Lesson& lesson);
+
 // The messages.
 namespace rule {
 QString emptyNumber();
@@ -26,6 +31,7 @@ QString nonNumericPicture(const QString& num);
 QString noReading(const QString& character);
 QString twoReadings(const QString& character);
 QString fixedReading(const QString& idText, const QString& character, const QString& fixed, const QString& chosen);
+QString unreadCharacters(const QStringList& characters);
 }  // namespace rule
 
 }  // namespace editor

@@ -140,7 +140,7 @@ ConversionResult convertInto(const QString& jetPath, const QString& database, co
         changes << FileChange::copy(FileChange::Kind::Voice, to.voice(), voice);
     QSet<QString> numbers;
     for (const Lesson& lesson : book.lessons()) {
-        const QString num = lesson.num.trimmed();
+        const QString num = pictureNumber(lesson);
         if (numbers.contains(num) || !lessonNumber(num)) continue;
         numbers.insert(num);
         if (const QString picture = presentPicture(from, num, shell); QFileInfo(picture).isFile())

@@ -4,6 +4,8 @@
 #include "LessonText.h"
 #include "Module1.h"
 
+#include <algorithm>
+
 namespace editor {
 
 const CharacterRecord* LessonBook::character(const QString& word) const {
@@ -31,6 +33,13 @@ QStringList spokenReadings(const LessonBook& book, const Lesson& lesson) {
 
 QStringList LessonBook::add(const Lesson& lesson) { return insert(count(), lesson); }
 
+QStringList LessonBook::addNew(const Lesson& lesson) {
+    QStringList found = problems(*this, lesson, -1);
+    found.removeAll(rule::emptyText());
+    if (found.isEmpty()) lessons_.push_back(lesson);
+    return found;
+}
+
 QStringList LessonBook::insert(int index, const Lesson& lesson) {
     if (index < 0 || index > count()) index = count();
     const QStringList found = problems(*this, lesson, -1);
@@ -48,6 +57,22 @@ QStringList LessonBook::update(int index, const Lesson& lesson) {
     if (textChanged || spokenReadings(*this, before) != spokenReadings(*this, after)) after.reading.clear();
     lessons_[index] = after;
     return {};
+}
+
+Lesson newLesson(const LessonBook& book) {
+    std::int32_t highest = 0;
+    for (const Lesson& lesson : book.lessons())
+        if (const auto number = lessonNumber(lesson.idText)) highest = std::max(highest, *number);
+    const QString base = QStringLiteral("新课文");
+    QString name = base;
+    for (int n = 2; std::any_of(book.lessons().begin(), book.lessons().end(), [&](const Lesson& l) { return l.name == name; });
+         ++n)
+        name = base + QString::number(n);
+    Lesson lesson;
+    lesson.idText = QString::number(static_cast<qint64>(highest) + 1);
+    lesson.name = name;
+    lesson.num = lesson.idText;
+    return lesson;
 }
 
 void LessonBook::remove(int index) {

@@ -99,6 +99,9 @@ public:
     // Editing. add, insert and update check the lesson with EditRules and return its problems; the book
     // changes only when there are none.
     QStringList add(const Lesson& lesson);
+    // A new lesson still without text, at the end of the book, where the person writes it next: checked like add()
+    // but for its empty text, which keeps it from being saved until it has some.
+    QStringList addNew(const Lesson& lesson);
     QStringList insert(int index, const Lesson& lesson);
     // A lesson whose spoken text (name, rows, or how it reads a character) changes loses its continuous
     // reading, and one whose text changes its stored characters, so both are made anew.
@@ -126,5 +129,9 @@ private:
     QHash<QString, int> firstRecord_;
     bool fromJet_ = false;
 };
+
+// A new lesson for the book: one above the highest lesson number, a name no lesson has ("新课文", "新课文2", …),
+// the picture numbered as the lesson, and no text yet.
+Lesson newLesson(const LessonBook& book);
 
 }  // namespace editor

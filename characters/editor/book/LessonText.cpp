@@ -1,5 +1,6 @@
 #include "LessonText.h"
 
+#include "LessonLoader.h"
 #include "Module1.h"
 
 #include <QSet>
@@ -14,6 +15,17 @@ bool isHan(const QString& character) {
     const auto units = character.toUcs4();
     return units.size() == 1 && isHan(units.front());
 }
+
+QStringList spokenCharacters(const QString& text) {
+    QStringList out;
+    for (const QString& ch : vorda::characters(text))
+        if (isHan(ch)) out << ch;
+    return out;
+}
+
+QString typedField(const QString& text) { return text.trimmed(); }
+
+QString pictureNumber(const Lesson& lesson) { return vorda::trimSpaces(lesson.num); }
 
 QStringList splitRows(const QString& text) {
     QStringList rows;
@@ -66,11 +78,10 @@ std::optional<OwnReading> builtInReading(std::int32_t lessonNumber, const QStrin
 
 QVector<TextCharacter> textCharacters(const Lesson& lesson) {
     QVector<TextCharacter> out;
-    const QString text = lesson.fullText();
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype width = vorda::characterWidth(text, i);
-        out.push_back({static_cast<int>(i), text.mid(i, width)});
-        i += width;
+    int position = 0;
+    for (const QString& ch : vorda::characters(lesson.fullText())) {
+        out.push_back({position, ch});
+        position += static_cast<int>(ch.size());
     }
     return out;
 }

@@ -19,6 +19,17 @@ constexpr int maxReadingCharacters = 32767;
 bool isHan(char32_t c);
 bool isHan(const QString& character);
 
+// The Han characters of a text one by one, in order (one outside the Basic Multilingual Plane stays whole): the
+// characters a reading speaks.
+QStringList spokenCharacters(const QString& text);
+
+// What the lesson keeps of a field the person typed: the text without the blanks around it, full-width ones too.
+QString typedField(const QString& text);
+
+// The number vorda names the lesson's picture file after: the picture number without the spaces around it, as
+// vorda trims it.
+QString pictureNumber(const Lesson& lesson);
+
 // A text cut into rows the way vorda lays it out: after each row-ending mark; a last piece without a mark is a
 // row too. The empty text has no rows.
 QStringList splitRows(const QString& text);

@@ -3,6 +3,7 @@
 #include "BookWriter.h"
 #include "EditRules.h"
 #include "FolderLock.h"
+#include "LessonLoader.h"
 #include "LessonText.h"
 #include "SaveMessages.h"
 #include "VoiceNeeds.h"
@@ -34,7 +35,7 @@ SaveResult PairSaver::save(const LessonBook& book, const SaveRequest& request, c
         return SaveResult{false, savemessage::notVoiced(book.lesson(unvoiced.front()).name)};
     // A picture goes into tu/ under its number and nowhere else.
     for (const PictureFile& p : request.pictures)
-        if (!lessonNumber(p.num.trimmed())) return SaveResult{false, rule::nonNumericPicture(p.num)};
+        if (!lessonNumber(vorda::trimSpaces(p.num))) return SaveResult{false, rule::nonNumericPicture(p.num)};
     const DatabaseFiles files(request.database);
     QVector<FileChange> changes;
     if (const QString voice = voiceSource(request, files); !voice.isEmpty())

@@ -1,6 +1,7 @@
 #include "FixedSpanVoicer.h"
 
 #include "LessonText.h"
+#include "Module1.h"
 #include "VoiceNeeds.h"
 
 #include <QFile>
@@ -31,7 +32,7 @@ BookVoicer::Result FixedSpanVoicer::voice(LessonBook& book, const QString& curre
         if (needs.continuousReading) {
             QVector<Span> spans;
             for (const QString& row : needs.readingRows)
-                for (int k = 0; k < row.size(); ++k) spans.append(span());
+                for (qsizetype k = vorda::characters(row).size(); k > 0; --k) spans.append(span());
             book.setContinuousReading(i, spans);
             ++clips;
         }

@@ -15,9 +15,9 @@ class ScriptedDialogs : public Dialogs {
 public:
     bool ask(const QString& question, const QString& title) override;
     SaveAnswer askToSave(const QString& question, const QString& title) override;
-    QString databaseToOpen(const QString&) override { return next(QString()); }
+    QString databaseToOpen() override { return next(QString()); }
     QString databaseToSave(const QString& suggestion) override;
-    QString picture(const QString&) override { return next(QString()); }
+    QString picture() override { return next(QString()); }
     int chooseBackup(const QStringList& items, const QString& note) override;
 
     void pushAnswer(bool yes) { answers_.push_back(yes); }

@@ -73,14 +73,15 @@ struct EditorFixture : ::testing::Test {
         file.write(bytes);
     }
 
-    void start() {
+    // The editor with the fixed-span voicer, or with `voicing`.
+    void start(editor::BookVoicer* voicing = nullptr) {
         const auto mayWrite = [this](const QString& folder) {
             for (const QString& f : readOnly)
                 if (folder == f || folder.startsWith(f + QLatin1Char('/'))) return false;
             return editor::folderIsWritable(folder);
         };
-        window = std::make_unique<editor::EditorWindow>(
-            editor::EditorWindow::Services{shell, dialogs, player, dictionary, voicer, recorder, takes, mayWrite});
+        window = std::make_unique<editor::EditorWindow>(editor::EditorWindow::Services{
+            shell, dialogs, player, dictionary, voicing ? *voicing : voicer, recorder, takes, mayWrite});
         window->resize(1280, 800);
         window->show();
         window->activateWindow();
@@ -98,11 +99,15 @@ struct EditorFixture : ::testing::Test {
             handle, QEvent::KeyRelease, k, modifiers, text);
         QApplication::processEvents();
     }
-    // Text typed character by character, as an input method commits it.
+    // Text typed character by character, as an input method commits it (a character outside the Basic
+    // Multilingual Plane, an emoji, at once).
     void type(const QString& text) {
-        for (const QChar c : text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
             if (c == QLatin1Char('\n'))
                 key(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            else if (c.isHighSurrogate() && i + 1 < text.size())
+                key(Qt::Key_unknown, Qt::NoModifier, text.mid(i++, 2));
             else
                 key(c.isDigit() ? static_cast<Qt::Key>(Qt::Key_0 + c.digitValue()) : Qt::Key_unknown, Qt::NoModifier, QString(c));
         }

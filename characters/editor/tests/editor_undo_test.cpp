@@ -19,7 +19,7 @@ const QStringList original{QStringLiteral("1  小小的船"), QStringLiteral("13
 
 const UndoCase cases[] = {
     {"adding a lesson", [](EditorFixture& f) { f.key(Qt::Key_N, Qt::ControlModifier); },
-     {QStringLiteral("1  小小的船"), QStringLiteral("14  新课文"), QStringLiteral("13  我的家")}},
+     {QStringLiteral("1  小小的船"), QStringLiteral("13  我的家"), QStringLiteral("14  新课文")}},
     {"deleting a lesson", [](EditorFixture& f) { f.key(Qt::Key_Delete, Qt::ControlModifier); },
      {QStringLiteral("13  我的家")}},
     {"moving a lesson down", [](EditorFixture& f) { f.key(Qt::Key_Down, Qt::AltModifier); },

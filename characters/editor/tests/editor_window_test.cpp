@@ -55,17 +55,21 @@ TEST_F(EditorWindowTest, ALessonTypedFromTheKeyboardIsSavedIntoTheUsersFolderNot
     const QStringList vordaFiles = filesBelow(vordaFolder.path());
     start();
     key(Qt::Key_N, Qt::ControlModifier);
+    // The new lesson comes after the last one, with no text yet: the box only shows what to write.
     ASSERT_EQ(listed().size(), 3);
-    EXPECT_EQ(window->state().current, 1);
+    EXPECT_EQ(window->state().current, 2);
+    EXPECT_EQ(listed().at(2), QStringLiteral("14  新课文"));
+    EXPECT_TRUE(window->form->rows->toPlainText().isEmpty());
+    EXPECT_FALSE(window->form->rows->placeholderText().isEmpty());
+    EXPECT_EQ(window->problemsLabel->text(), editor::rule::emptyText());
     EXPECT_EQ(focusName(), QStringLiteral("name"));
-    type(QStringLiteral("大树"));  // replaces the selected placeholder name
+    type(QStringLiteral("大树"));  // replaces the selected name
     key(Qt::Key_Tab);
     EXPECT_EQ(focusName(), QStringLiteral("rows"));
-    key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("大树长得高。\n树下有小花。"));
     EXPECT_EQ(window->state().draft.name, QStringLiteral("大树"));
     EXPECT_EQ(window->state().draft.rows, (QStringList{QStringLiteral("大树长得高。"), QStringLiteral("树下有小花。")}));
-    EXPECT_EQ(listed().at(1), QStringLiteral("14  大树"));
+    EXPECT_EQ(listed().at(2), QStringLiteral("14  大树"));
     EXPECT_TRUE(window->preview->textBox()->text().contains(QStringLiteral("树 下 有 小 花 。")));
 
     key(Qt::Key_S, Qt::ControlModifier);
@@ -80,21 +84,21 @@ TEST_F(EditorWindowTest, ALessonTypedFromTheKeyboardIsSavedIntoTheUsersFolderNot
     editor::LessonBook saved;
     ASSERT_EQ(saved.load(mine), QString());
     ASSERT_EQ(saved.count(), 3);
-    EXPECT_EQ(saved.lesson(1).name, QStringLiteral("大树"));
-    EXPECT_FALSE(saved.lesson(1).reading.isEmpty());
+    EXPECT_EQ(saved.lesson(2).name, QStringLiteral("大树"));
+    EXPECT_FALSE(saved.lesson(2).reading.isEmpty());
     EXPECT_TRUE(bytesOf(userFile(QStringLiteral("voice/voice.voc"))).startsWith("VOICE"));
     EXPECT_EQ(filesBelow(vordaFolder.path()), vordaFiles);
     EXPECT_EQ(bytesOf(vordaFolder.filePath(QStringLiteral("zimbrel.dat"))), vordas);
 
     // The next save goes to the same place without a message, and keeps the first one in a backup.
-    key(Qt::Key_Down, Qt::AltModifier);
+    key(Qt::Key_Up, Qt::AltModifier);
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(messages().size(), 1);
     const QStringList kept = QDir(userFile(QStringLiteral("backup"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(kept.size(), 1);
     editor::LessonBook first;
     ASSERT_EQ(first.load(userFile(QStringLiteral("backup/") + kept.front() + QStringLiteral("/zimbrel.dat"))), QString());
-    EXPECT_EQ(first.lesson(1).name, QStringLiteral("大树"));
+    EXPECT_EQ(first.lesson(2).name, QStringLiteral("大树"));
     EXPECT_EQ(filesBelow(vordaFolder.path()), vordaFiles);
 }
 
@@ -134,10 +138,27 @@ TEST_F(EditorWindowTest, ADuplicateNumberIsShownAndStopsTheSave) {
     EXPECT_TRUE(window->problemsLabel->text().isEmpty());
 }
 
+TEST_F(EditorWindowTest, LettersDigitsAndEmojiAreListedButTheLessonIsSaved) {
+    start();
+    key(Qt::Key_N, Qt::ControlModifier);
+    type(QStringLiteral("小猫"));
+    key(Qt::Key_Tab);
+    type(QStringLiteral("A1小猫🐱。"));
+    EXPECT_EQ(window->problemsLabel->text(),
+              editor::rule::unreadCharacters({QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("🐱")}));
+    key(Qt::Key_S, Qt::ControlModifier);
+    // Saved: the only word is where the lessons went.
+    const QString mine = userFile(QStringLiteral("zimbrel.dat"));
+    EXPECT_EQ(messages(), QStringList{editor::say::saved(mine, editor::say::shownByVorda(true, mine))});
+    EXPECT_TRUE(window->undoStack().isClean());
+}
+
 TEST_F(EditorWindowTest, AVoicingThatFailsIsToldAndNothingIsWritten) {
     start();
     voicer.failWith = QStringLiteral("espeak-ng 出错了");
     key(Qt::Key_N, Qt::ControlModifier);
+    key(Qt::Key_Tab);
+    type(QStringLiteral("树下有小花。"));
     const QByteArray before = [&] {
         QFile f(vordaFolder.filePath(QStringLiteral("zimbrel.dat")));
         f.open(QIODevice::ReadOnly);
@@ -217,6 +238,8 @@ TEST_F(EditorWindowTest, ListenPlaysTheSavedLessonThroughVordasSpeaking) {
 TEST_F(EditorWindowTest, ListenToAnUnsavedLessonPlaysThePairASaveWouldWrite) {
     start();
     key(Qt::Key_N, Qt::ControlModifier);
+    key(Qt::Key_Tab);
+    type(QStringLiteral("请在这里写课文。"));
     engine.clear();
     key(Qt::Key_F5);
     const auto plays = engine.plays();

@@ -1,10 +1,12 @@
 #include "LessonVoicing.h"
 
 #include "ClipMaker.h"
-#include "EspeakSpeaker.h"
+#include "HelperSpeaker.h"
+#include "Module1.h"
 #include "Resampler.h"
 #include "ToneNumbers.h"
 #include "VoicePlan.h"
+#include "VoicingProgress.h"
 
 #include <algorithm>
 #include <exception>
@@ -17,7 +19,9 @@ std::size_t samplesOf(std::int32_t ms) { return vordavoice::sampleAt(ms, kVoiceR
 QString unreadablePinyin(const QString& character, const QString& pinyin) {
     return QStringLiteral("文字(") + character + QStringLiteral(")的拼音(") + pinyin + QStringLiteral(")无法朗读！");
 }
+// What stopped the engine, for the person: a stopped helper says it in Chinese, the engine in its own words.
 QString engineFailed(const std::exception& e) {
+    if (dynamic_cast<const SpeakingStopped*>(&e)) return QString::fromUtf8(e.what());
     return QStringLiteral("语音合成失败：") + QString::fromLocal8Bit(e.what());
 }
 
@@ -28,16 +32,6 @@ std::optional<QString> engineReading(const QString& pinyin) {
     return vordavoice::toneNumbers(pinyin);
 }
 
-QStringList charactersOf(const QStringList& rows) {
-    QStringList characters;
-    for (const QString& row : rows)
-        for (const uint point : row.toUcs4()) {
-            const char32_t character = point;
-            characters << QString::fromUcs4(&character, 1);
-        }
-    return characters;
-}
-
 }  // namespace
 
 LessonVoicing::LessonVoicing(speech::Speaker& speaker, speech::Voice voice)
@@ -46,18 +40,6 @@ LessonVoicing::LessonVoicing(speech::Speaker& speaker, speech::Voice voice)
       maker_(std::make_unique<vordavoice::ClipMaker>(*fitter_, voice)) {}
 
 LessonVoicing::~LessonVoicing() = default;
-
-std::unique_ptr<LessonVoicing> LessonVoicing::withEspeak(QString& problem) {
-    try {
-        auto engine = std::make_unique<speech::EspeakSpeaker>();
-        auto voicing = std::make_unique<LessonVoicing>(*engine);
-        voicing->ownSpeaker_ = std::move(engine);
-        return voicing;
-    } catch (const std::exception& e) {
-        problem = QStringLiteral("无法启动语音合成(espeak-ng)：") + QString::fromLocal8Bit(e.what());
-        return nullptr;
-    }
-}
 
 Clip LessonVoicing::speakCharacter(const QString& character, const QString& pinyin) {
     Clip clip;
@@ -74,10 +56,16 @@ Clip LessonVoicing::speakCharacter(const QString& character, const QString& piny
     return clip;
 }
 
-ContinuousClip LessonVoicing::speakRows(const QStringList& rows, const QStringList& pinyin) {
+int LessonVoicing::spokenCount(const QStringList& rows) {
+    const QStringList characters = vorda::characters(rows.join(QString()));
+    return static_cast<int>(std::count_if(characters.begin(), characters.end(), vordavoice::isSpoken));
+}
+
+ContinuousClip LessonVoicing::speakRows(const QStringList& rows, const QStringList& pinyin,
+                                        const std::function<bool()>& spoke) {
     ContinuousClip clip;
-    const QStringList characters = charactersOf(rows);
-    const auto spoken = static_cast<qsizetype>(std::count_if(characters.begin(), characters.end(), vordavoice::isSpoken));
+    const QStringList characters = vorda::characters(rows.join(QString()));
+    const qsizetype spoken = spokenCount(rows);
     if (pinyin.size() != characters.size() && pinyin.size() != spoken) {
         clip.problem = QStringLiteral("拼音的个数(") + QString::number(pinyin.size()) +
                        QStringLiteral(")与文字的个数(") + QString::number(spoken) + QStringLiteral(")不符！");
@@ -104,6 +92,10 @@ ContinuousClip LessonVoicing::speakRows(const QStringList& rows, const QStringLi
             std::copy(word.begin(), word.end(), clip.samples.begin() + static_cast<std::ptrdiff_t>(samplesOf(begin)));
         } catch (const std::exception& e) {
             clip = {{}, {}, engineFailed(e)};
+            return clip;
+        }
+        if (spoke && !spoke()) {
+            clip = {{}, {}, voicingStopped()};
             return clip;
         }
     }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace vordavoice {
@@ -45,20 +46,19 @@ public:
     explicit LessonVoicing(speech::Speaker& speaker, speech::Voice voice = speech::Voice::female);
     ~LessonVoicing();
 
-    // The voicing with the real speech engine, espeak-ng; null when the engine or its voice cannot be loaded,
-    // with the reason in Chinese in `problem`.
-    static std::unique_ptr<LessonVoicing> withEspeak(QString& problem);
-
     // A character read as `pinyin` (tone marks, e.g. "yuè").
     Clip speakCharacter(const QString& character, const QString& pinyin);
 
     // The rows as the lesson's reading table lists them (its name first, filler rows included). `pinyin` gives the
     // reading of each character in order: either one entry per character of the rows (empty for punctuation) or
-    // one per spoken character only.
-    ContinuousClip speakRows(const QStringList& rows, const QStringList& pinyin);
+    // one per spoken character only. `spoke`, when given, is told of each spoken character and returns false to
+    // stop the reading.
+    ContinuousClip speakRows(const QStringList& rows, const QStringList& pinyin,
+                             const std::function<bool()>& spoke = {});
+    // The characters of the rows that a reading speaks (letters and digits too, where the engine reads them).
+    static int spokenCount(const QStringList& rows);
 
 private:
-    std::unique_ptr<speech::Speaker> ownSpeaker_;
     std::unique_ptr<vordavoice::ResampledSpeaker> resampled_;
     std::unique_ptr<speech::SpanFitter> fitter_;
     std::unique_ptr<vordavoice::ClipMaker> maker_;

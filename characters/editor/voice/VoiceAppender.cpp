@@ -1,6 +1,7 @@
 #include "VoiceAppender.h"
 
 #include "Resampler.h"
+#include "SoundWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,49 +37,16 @@ struct SoundHandle {
     ~SoundHandle() {
         if (file) sf_close(file);
     }
-    bool close() {
-        SNDFILE* closing = file;
-        file = nullptr;
-        return sf_close(closing) == 0;
-    }
 };
 
-// Writes frames to the new file, keeping count of where it stands, the way the clip player counts positions:
-// the first frame of millisecond ms is ms * rate / 1000.
-class GrowingFile {
-public:
-    GrowingFile(SNDFILE* file, int rate, int channels) : file_(file), rate_(rate), channels_(channels) {}
+// Where the grown file stands, counted the way the clip player counts positions: the first frame of millisecond
+// ms is ms * rate / 1000.
+struct Positions {
+    std::int64_t rate;
 
-    sf_count_t frames() const { return frames_; }
-    sf_count_t frameAt(std::int64_t ms) const { return ms * rate_ / 1000; }
-    // The first millisecond whose first frame is at or after the current end.
-    std::int64_t msAtEnd() const { return (frames_ * 1000 + rate_ - 1) / rate_; }
-
-    bool put(const short* interleaved, sf_count_t frames) {
-        if (sf_writef_short(file_, interleaved, frames) != frames) return false;
-        frames_ += frames;
-        return true;
-    }
-
-    bool silenceUntil(sf_count_t frame) {
-        const std::vector<short> silence(static_cast<std::size_t>(kChunkFrames * channels_), 0);
-        while (frames_ < frame)
-            if (!put(silence.data(), std::min(kChunkFrames, frame - frames_))) return false;
-        return true;
-    }
-
-    bool putMono(const Samples& samples) {
-        std::vector<short> interleaved;
-        interleaved.reserve(samples.size() * static_cast<std::size_t>(channels_));
-        for (const std::int16_t s : samples) interleaved.insert(interleaved.end(), static_cast<std::size_t>(channels_), s);
-        return put(interleaved.data(), static_cast<sf_count_t>(samples.size()));
-    }
-
-private:
-    SNDFILE* file_;
-    int rate_;
-    int channels_;
-    sf_count_t frames_ = 0;
+    std::size_t frameAt(std::int64_t ms) const { return static_cast<std::size_t>(ms * rate / 1000); }
+    // The first millisecond whose first frame is at or after `frames`.
+    std::int64_t msAt(std::size_t frames) const { return (static_cast<std::int64_t>(frames) * 1000 + rate - 1) / rate; }
 };
 
 Samples atRate(const Samples& clip, int rate) {
@@ -116,45 +84,43 @@ AppendResult VoiceAppender::append(const QString& currentVoicePath, const std::v
         result.problem = damagedVoice(currentVoicePath);
         return result;
     }
-    SF_INFO out{};
-    out.samplerate = in.samplerate;
-    out.channels = in.channels;
-    out.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
-    SoundHandle target{sf_open(QFile::encodeName(newVoicePath).constData(), SFM_WRITE, &out)};
-    if (!target.file) {
+    SoundWriter grown;
+    if (!grown.open(QFile::encodeName(newVoicePath).toStdString(), SoundWriter::Format::flac, in.samplerate, in.channels)
+             .empty()) {
         result.problem = unwritableVoice(newVoicePath);
         return result;
     }
     const auto failWith = [&](const QString& problem) {
-        if (target.file) target.close();
+        grown.finish();
         QFile::remove(newVoicePath);
         result.spans.clear();
         result.problem = problem;
         return result;
     };
 
-    GrowingFile grown(target.file, in.samplerate, in.channels);
-    std::vector<short> chunk(static_cast<std::size_t>(kChunkFrames * in.channels));
+    std::vector<std::int16_t> chunk(static_cast<std::size_t>(kChunkFrames * in.channels));
     for (;;) {
         const sf_count_t got = sf_readf_short(source.file, chunk.data(), kChunkFrames);
         if (got <= 0) break;
-        if (!grown.put(chunk.data(), got)) return failWith(unwritableVoice(newVoicePath));
+        if (!grown.append(chunk.data(), static_cast<std::size_t>(got)).empty())
+            return failWith(unwritableVoice(newVoicePath));
     }
-    if (sf_error(source.file) != SF_ERR_NO_ERROR || grown.frames() != in.frames)
+    if (sf_error(source.file) != SF_ERR_NO_ERROR || static_cast<sf_count_t>(grown.frames()) != in.frames)
         return failWith(damagedVoice(currentVoicePath));
 
+    const Positions at{in.samplerate};
     for (const Samples& clip : clips) {
-        const std::int64_t begin = grown.msAtEnd() + kGapMs;
-        if (!grown.silenceUntil(grown.frameAt(begin)) || !grown.putMono(atRate(clip, in.samplerate)))
+        const std::int64_t begin = at.msAt(grown.frames()) + kGapMs;
+        if (!grown.write(at.frameAt(begin), atRate(clip, in.samplerate)).empty())
             return failWith(unwritableVoice(newVoicePath));
-        const std::int64_t end = grown.msAtEnd();
+        const std::int64_t end = at.msAt(grown.frames());
         if (end + kTailMs > kLastMs) return failWith(voiceTooLong(currentVoicePath));
-        if (!grown.silenceUntil(grown.frameAt(end))) return failWith(unwritableVoice(newVoicePath));
+        if (!grown.write(at.frameAt(end), {}).empty()) return failWith(unwritableVoice(newVoicePath));
         result.spans.push_back({static_cast<std::int32_t>(begin), static_cast<std::int32_t>(end)});
     }
-    if (!clips.empty() && !grown.silenceUntil(grown.frameAt(grown.msAtEnd() + kTailMs)))
+    if (!clips.empty() && !grown.write(at.frameAt(at.msAt(grown.frames()) + kTailMs), {}).empty())
         return failWith(unwritableVoice(newVoicePath));
-    if (!target.close() || !flushToDisk(newVoicePath)) return failWith(unwritableVoice(newVoicePath));
+    if (!grown.finish().empty() || !flushToDisk(newVoicePath)) return failWith(unwritableVoice(newVoicePath));
     return result;
 }
 

@@ -80,9 +80,9 @@ TEST(VoicePlan, AWordWithoutPinyinIsReadFromItsText) {
 }
 
 TEST(VoicePlan, SpokenTextHoldsALetterOrDigit) {
-    for (const char16_t* word : {u"小", u"a", u"3", u"你好！"})
+    for (const char16_t* word : {u"小", u"a", u"3", u"你好！", u"𠀀"})
         EXPECT_TRUE(vordavoice::isSpoken(QString::fromUtf16(word)));
-    for (const char16_t* word : {u"，", u"。", u",", u"；", u"！", u" ", u""})
+    for (const char16_t* word : {u"，", u"。", u",", u"；", u"！", u" ", u"", u"🐱"})
         EXPECT_FALSE(vordavoice::isSpoken(QString::fromUtf16(word)));
 }
 

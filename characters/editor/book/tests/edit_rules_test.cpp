@@ -1,5 +1,6 @@
 #include "BookFixtures.h"
 #include "EditRules.h"
+#include "LessonText.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -77,6 +78,34 @@ TEST(EditRules, ProblemsOfALesson) {
         c.change(l);
         EXPECT_EQ(problems(book, l, c.index), c.expected) << c.what;
     }
+}
+
+TEST(EditRules, SignsVordaPassesOverAreNoticedButDoNotStopASave) {
+    QTemporaryDir dir;
+    const LessonBook book = fixtureBook(dir.path());
+    const struct {
+        const char* what;
+        QString name;
+        QString row;
+        QStringList unread;
+    } cases[] = {
+        {"letters, digits and an emoji", u"小猫"_qs, u"A1小猫🐱。"_qs, {u"A"_qs, u"1"_qs, u"🐱"_qs}},
+        {"each told once, in text order", u"1号小猫"_qs, u"小猫1，A小猫A。"_qs, {u"1"_qs, u"A"_qs}},
+        {"full-width letters and digits", u"小猫"_qs, u"Ｂ２小猫。"_qs, {u"Ｂ"_qs, u"２"_qs}},
+        {"signs", u"小猫"_qs, u"小猫＋小猫～"_qs, {u"＋"_qs, u"～"_qs}},
+        {"punctuation and spaces", u"小猫"_qs, u"“小猫”、小 猫！（小猫）……"_qs, {}},
+        {"Han outside the Basic Multilingual Plane", u"小猫"_qs, u"小𠀀。"_qs, {}},
+    };
+    for (const auto& c : cases) {
+        Lesson l = lessonOf(u"20"_qs, c.name, {c.row});
+        for (const TextCharacter& ch : textCharacters(l))
+            if (isHan(ch.character) && !book.character(ch.character)) l.chosenReadings.insert(ch.position, u"hào"_qs);
+        EXPECT_EQ(notices(l), c.unread.isEmpty() ? QStringList() : QStringList{rule::unreadCharacters(c.unread)})
+            << c.what;
+        EXPECT_EQ(problems(book, l, -1), QStringList()) << c.what;
+    }
+    EXPECT_EQ(rule::unreadCharacters({u"A"_qs, u"1"_qs, u"🐱"_qs}),
+              u"A、1、🐱不是汉字：识字练习不教这些字，点它们也不会读出来。"_qs);
 }
 
 TEST(EditRules, MessagesInTheProgramsStyle) {

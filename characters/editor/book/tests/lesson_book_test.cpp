@@ -220,6 +220,48 @@ TEST(LessonBook, AddInsertRemoveAndMove) {
     EXPECT_EQ(names(), (QStringList{u"小小的船"_qs, u"我的家"_qs, u"小猫"_qs, u"空课"_qs}));
 }
 
+TEST(LessonBook, ANewLessonComesLastWithTheNextNumberAFreeNameAndNoTextYet) {
+    // The name's characters read as the dictionary suggests them in the editor.
+    const auto read = [](Lesson lesson) {
+        lesson.chosenReadings = {{0, u"xīn"_qs}, {1, u"kè"_qs}, {2, u"wén"_qs}};
+        return lesson;
+    };
+    QTemporaryDir dir;
+    const LessonBook fixture = fixtureBook(dir.path());
+    LessonBook withNewOnes = fixture;
+    ASSERT_EQ(withNewOnes.add(read(lessonOf(u"40"_qs, u"新课文"_qs, {u"小花猫。"_qs}))), QStringList());
+    ASSERT_EQ(withNewOnes.add(read(lessonOf(u"7"_qs, u"新课文2"_qs, {u"小花猫。"_qs}))), QStringList());
+    const struct {
+        const char* what;
+        LessonBook book;
+        QString number;
+        QString name;
+    } cases[] = {
+        {"the fixture (1, 13, 5)", fixture, u"14"_qs, u"新课文"_qs},
+        {"new lessons made before", withNewOnes, u"41"_qs, u"新课文3"_qs},
+        {"an empty book", LessonBook(), u"1"_qs, u"新课文"_qs},
+    };
+    for (const auto& c : cases) {
+        LessonBook book = c.book;
+        const Lesson lesson = read(newLesson(book));
+        EXPECT_EQ(lesson.idText, c.number) << c.what;
+        EXPECT_EQ(lesson.name, c.name) << c.what;
+        EXPECT_EQ(lesson.num, c.number) << c.what;
+        EXPECT_TRUE(lesson.rows.isEmpty()) << c.what;
+        ASSERT_EQ(book.addNew(lesson), QStringList()) << c.what;
+        ASSERT_EQ(book.count(), c.book.count() + 1) << c.what;
+        EXPECT_EQ(book.lesson(book.count() - 1), lesson) << c.what;
+        // It cannot be saved until it has a text.
+        EXPECT_EQ(problems(book, lesson, book.count() - 1), QStringList{rule::emptyText()}) << c.what;
+    }
+    // Every other rule still holds.
+    LessonBook book = fixture;
+    Lesson taken = read(newLesson(book));
+    taken.idText = u"13"_qs;
+    EXPECT_EQ(book.addNew(taken), QStringList{rule::duplicateNumber(u"13"_qs, u"我的家"_qs)});
+    EXPECT_EQ(book.count(), fixture.count());
+}
+
 TEST(LessonBook, UpdateDropsWhatTheNewTextNoLongerFits) {
     QTemporaryDir dir;
     const LessonBook loaded = fixtureBook(dir.path());

@@ -1,5 +1,6 @@
 #include "LessonVoicing.h"
 
+#include "HelperSpeaker.h"
 #include "SpanTable.h"
 #include "ToneSpeaker.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -67,6 +69,34 @@ TEST_F(LessonVoicingTest, AReadingGivesEachCharacterItsSlotAndPunctuationStaysSi
     EXPECT_EQ(again.characters, expected);
 }
 
+TEST_F(LessonVoicingTest, ACharacterOutsideTheBasicPlaneIsOneSpokenCharacterOfAReading) {
+    // 𠀀 (U+20000) is two UTF-16 units: one slot, spoken from its pinyin like any other character.
+    const auto clip = voicing_.speakRows(texts({u"小𠀀。"}), texts({u"xiǎo", u"qiū"}));
+    ASSERT_EQ(clip.problem, QString());
+    const std::vector<ClipSpan> expected = {{0, 450}, {480, 930}, {960, 1410}};
+    EXPECT_EQ(clip.characters, expected);
+    EXPECT_GT(energy(clip.samples, 480, 930), 1e6);
+    EXPECT_EQ(LessonVoicing::spokenCount(texts({u"小𠀀。"})), 2);
+}
+
+TEST_F(LessonVoicingTest, AReadingTellsOfEachSpokenCharacterAndStopsWhenTold) {
+    int told = 0;
+    const auto whole = voicing_.speakRows(texts({u"小鸟，", u"飞。"}), texts({u"xiǎo", u"niǎo", u"fēi"}), [&told] {
+        ++told;
+        return true;
+    });
+    ASSERT_EQ(whole.problem, QString());
+    EXPECT_EQ(told, 3);
+
+    told = 0;
+    const auto stopped = voicing_.speakRows(texts({u"小鸟，", u"飞。"}), texts({u"xiǎo", u"niǎo", u"fēi"}), [&told] {
+        return ++told < 2;
+    });
+    EXPECT_EQ(stopped.problem, text(u"已经取消。"));
+    EXPECT_TRUE(stopped.samples.empty());
+    EXPECT_EQ(told, 2);
+}
+
 TEST(LessonVoicing, TheEngineReadsEachCharactersPinyinWithToneNumbersOrElseTheCharacter) {
     // Remembers what the engine was asked to say.
     struct Listening : speech::ToneSpeaker {
@@ -99,10 +129,13 @@ TEST_F(LessonVoicingTest, PinyinThatCannotBeSaidOrDoesNotMatchGivesAChineseMessa
 
 namespace {
 
-TEST(LessonVoicingWithEspeak, SpeaksACharacterAndAReadingInsideTheirSpans) {
-    QString problem;
-    const auto voicing = LessonVoicing::withEspeak(problem);
-    ASSERT_NE(voicing, nullptr) << problem.toStdString();
+// espeak-ng through the editor's speech helper, as the editor speaks.
+struct LessonVoicingWithEspeak : testing::Test {
+    editor::HelperSpeaker helper{QString::fromLocal8Bit(std::getenv("VORDA_EDITOR_SPEECH"))};
+    std::unique_ptr<LessonVoicing> voicing = std::make_unique<LessonVoicing>(helper);
+};
+
+TEST_F(LessonVoicingWithEspeak, SpeaksACharacterAndAReadingInsideTheirSpans) {
 
     const auto character = voicing->speakCharacter(text(u"乐"), text(u"yuè"));
     ASSERT_EQ(character.problem, QString());
@@ -133,7 +166,7 @@ Samples defaultVoice(std::int32_t fromMs, std::size_t count) {
     return samples;
 }
 
-TEST(LessonVoicingWithEspeak, SaysALessonExactlyAsTheDefaultVoiceFileSaysIt) {
+TEST_F(LessonVoicingWithEspeak, SaysALessonExactlyAsTheDefaultVoiceFileSaysIt) {
     const auto table = vordavoice::readSpanTable(QString::fromLocal8Bit(std::getenv("VORDA_SPANS")));
     ASSERT_EQ(table.problem, QString());
     QString lesson;
@@ -150,9 +183,6 @@ TEST(LessonVoicingWithEspeak, SaysALessonExactlyAsTheDefaultVoiceFileSaysIt) {
     ASSERT_NE(isolated, nullptr);
     ASSERT_FALSE(lesson.isEmpty());
 
-    QString problem;
-    const auto voicing = LessonVoicing::withEspeak(problem);
-    ASSERT_NE(voicing, nullptr) << problem.toStdString();
     const auto character = voicing->speakCharacter(isolated->word, isolated->pinyin);
     ASSERT_EQ(character.problem, QString());
     EXPECT_EQ(character.samples, defaultVoice(isolated->from, character.samples.size()));

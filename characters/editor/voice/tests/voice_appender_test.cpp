@@ -1,7 +1,7 @@
 #include "VoiceAppender.h"
 
-#include "FlacVoiceWriter.h"
 #include "SoundFile.h"
+#include "SoundWriter.h"
 #include "SpanReader.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +63,8 @@ protected:
     // A voice file as the build writes it: sound in spans, silence elsewhere, ending at an odd sample.
     QString writeVoice(std::size_t length) {
         const QString voice = path("voice.voc");
-        vordavoice::FlacVoiceWriter writer;
-        EXPECT_EQ(writer.open(voice.toStdString(), editor::kVoiceRate, length), "");
+        editor::SoundWriter writer;
+        EXPECT_EQ(writer.open(voice.toStdString(), editor::SoundWriter::Format::flac, editor::kVoiceRate, 1, length), "");
         EXPECT_EQ(writer.write(1600, tone(8000, 440)), "");
         EXPECT_EQ(writer.write(length - 3, {-32768, 32767, 5}), "");
         EXPECT_EQ(writer.finish(), "");

@@ -4,6 +4,9 @@
 #include "LessonVoicing.h"
 #include "VoiceAppender.h"
 #include "VoiceNeeds.h"
+#include "VoicingProgress.h"
+
+#include "Module1.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +32,7 @@ ContinuousClip recordedReading(const LessonTakes& takes, const QStringList& rows
     ContinuousClip clip;
     for (int r = 0; r < rows.size(); ++r) {
         const QString& row = rows[r];
-        int spoken = 0;
-        for (const QChar c : row) spoken += isHan(QString(c)) ? 1 : 0;
+        const auto spoken = static_cast<int>(spokenCharacters(row).size());
         const auto take = takes.rows.constFind(r);
         if (spoken > 0 && (take == takes.rows.constEnd() || take->boundaries.size() != spoken + 1)) {
             clip.problem = r == 0 ? QStringLiteral("请先把课题录下来。") : QStringLiteral("请先把第%1行录下来。").arg(r);
@@ -43,9 +45,9 @@ ContinuousClip recordedReading(const LessonTakes& takes, const QStringList& rows
             clip.samples.insert(clip.samples.end(), part.begin(), part.end());
         }
         int k = 0;
-        for (const QChar c : row) {
+        for (const QString& c : vorda::characters(row)) {
             const std::size_t at = clip.samples.size();
-            if (isHan(QString(c))) {
+            if (isHan(c)) {
                 const int first = take->boundaries.front();
                 clip.characters.push_back({millisecondsOf(start + take->boundaries[k] - first),
                                            millisecondsOf(start + take->boundaries[k + 1] - first)});
@@ -59,15 +61,56 @@ ContinuousClip recordedReading(const LessonTakes& takes, const QStringList& rows
     return clip;
 }
 
+// A lesson to voice, with what it needs.
+struct Job {
+    int lesson;
+    VoiceNeeds needs;
+};
+
+// The progress of one voicing, shown while it lasts; without a progress, nothing is shown and nothing stops it.
+class Steps {
+public:
+    Steps(VoicingProgress* progress, int total) : progress_(total > 0 ? progress : nullptr) {
+        if (progress_) progress_->begin(total);
+    }
+    ~Steps() {
+        if (progress_) progress_->end();
+    }
+    Steps(const Steps&) = delete;
+    Steps& operator=(const Steps&) = delete;
+
+    // One more step made; false when the person asked to stop.
+    bool made() { return !progress_ || progress_->advance(++done_); }
+
+private:
+    VoicingProgress* progress_;
+    int done_ = 0;
+};
+
 }  // namespace
 
 BookVoicer::Result SpokenBookVoicer::voice(LessonBook& book, const QString& currentVoice, const QString& grownVoice) {
+    // What every lesson needs; nothing of the book changes until the clips are appended.
+    std::vector<Job> jobs;
+    int total = 0;
+    std::set<QString> counted;
+    for (int i = 0; i < book.count(); ++i) {
+        VoiceNeeds needs = voiceNeeds(book, i);
+        if (needs.isEmpty()) continue;
+        for (const VoiceRequest& request : needs.characters) total += counted.insert(request.word).second ? 1 : 0;
+        total += static_cast<int>(needs.ownReadings.size());
+        if (needs.continuousReading)
+            total += book.lesson(i).voice == Lesson::Voice::Microphone ? 1 : LessonVoicing::spokenCount(needs.readingRows);
+        jobs.push_back({i, std::move(needs)});
+    }
+    Steps steps(progress_, total);
+
     std::vector<Samples> clips;
     std::vector<Placement> placements;
     std::set<QString> queuedCharacters;
-    for (int i = 0; i < book.count(); ++i) {
-        const VoiceNeeds needs = voiceNeeds(book, i);
-        if (needs.isEmpty()) continue;
+    for (const Job& job : jobs) {
+        const int i = job.lesson;
+        const VoiceNeeds& needs = job.needs;
         const Lesson& lesson = book.lesson(i);
         const bool mic = lesson.voice == Lesson::Voice::Microphone;
         const auto found = takes_.find(lesson.idText);
@@ -84,7 +127,7 @@ BookVoicer::Result SpokenBookVoicer::voice(LessonBook& book, const QString& curr
                 clips.push_back(clip.samples);
             }
             placements.push_back({kind, i, request, {}});
-            return {};
+            return steps.made() ? QString() : voicingStopped();
         };
         for (const VoiceRequest& request : needs.characters) {
             if (!queuedCharacters.insert(request.word).second) continue;
@@ -95,9 +138,12 @@ BookVoicer::Result SpokenBookVoicer::voice(LessonBook& book, const QString& curr
             if (const QString problem = isolated(request, Placement::Kind::OwnReading); !problem.isEmpty())
                 return {problem, false};
         if (needs.continuousReading) {
-            const ContinuousClip reading = mic ? recordedReading(takes, needs.readingRows)
-                                               : voicing_.speakRows(needs.readingRows, needs.readingPinyin);
+            const ContinuousClip reading =
+                mic ? recordedReading(takes, needs.readingRows)
+                    : voicing_.speakRows(needs.readingRows, needs.readingPinyin, [&steps] { return steps.made(); });
+            if (reading.problem == voicingStopped()) return {reading.problem, false};
             if (!reading.problem.isEmpty()) return {QStringLiteral("课文“%1”：%2").arg(lesson.name, reading.problem), false};
+            if (mic && !steps.made()) return {voicingStopped(), false};
             clips.push_back(reading.samples);
             placements.push_back({Placement::Kind::Reading, i, {}, reading.characters});
         }

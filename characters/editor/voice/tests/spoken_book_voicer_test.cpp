@@ -5,9 +5,9 @@
 #include "LessonFiles.h"
 #include "LessonText.h"
 #include "LessonVoicing.h"
-#include "Recording.h"
+#include "SoundWriter.h"
 #include "ToneSpeaker.h"
-#include "WaveWriter.h"
+#include "VoicingProgress.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -55,7 +55,9 @@ struct SpokenBookVoicerTest : ::testing::Test {
         lessons::testing::writeSqlite(database.toStdString(), tables);
         ASSERT_EQ(book.load(database), QString());
         voice = dir.filePath(QStringLiteral("voice.voc"));
-        ASSERT_EQ(speech::writeWave(speech::Recording(rate, voiceMs), voice.toStdString()), "");
+        ASSERT_EQ(editor::writeSound(voice.toStdString(), editor::SoundWriter::Format::wav, rate,
+                                     editor::Samples(rate * voiceMs / 1000, 0)),
+                  "");
         grown = dir.filePath(QStringLiteral("grown.voc"));
     }
 
@@ -135,6 +137,75 @@ TEST_F(SpokenBookVoicerTest, ALessonWithTheComputersVoiceIsSpokenFromItsPinyin) 
     const editor::BookVoicer::Result second = voicer.voice(book, grown, again);
     EXPECT_EQ(second.problem, QString());
     EXPECT_FALSE(second.grown);
+}
+
+// 𠀀 (U+20000) in the title of a microphone lesson: one character of the recorded row, with its own span.
+TEST_F(SpokenBookVoicerTest, ACharacterOutsideTheBasicPlaneIsOneRecordedCharacter) {
+    editor::Lesson home = book.lesson(1);
+    home.voice = editor::Lesson::Voice::Microphone;
+    home.reading.clear();
+    home.name = QStringLiteral("我的𠀀");
+    home.chosenReadings.insert(2, QStringLiteral("qiū"));
+    ASSERT_EQ(book.update(1, home), QStringList());
+    editor::LessonTakes& mine = takes[QStringLiteral("13")];
+    mine.rows.insert(0, spokenRow(3));
+    mine.rows.insert(1, spokenRow(5));
+    mine.rows.insert(2, spokenRow(6));
+    mine.characters.insert(QStringLiteral("𠀀"), std::vector<float>(4000, 0.25f));
+
+    ASSERT_EQ(voicer.voice(book, voice, grown).problem, QString());
+    const QVector<editor::ReadingRecord>& reading = book.lesson(1).reading;
+    ASSERT_EQ(reading.size(), 3 + 6 + 7 + 1 + 1);
+    EXPECT_EQ(reading[2].word, QStringLiteral("𠀀"));
+    const editor::RowTake title = spokenRow(3);
+    EXPECT_EQ(reading[2].span.end - reading[2].span.begin, (title.boundaries[3] - title.boundaries[2]) * 1000 / rate);
+    EXPECT_EQ(reading[3].word, QStringLiteral("我"));
+    ASSERT_NE(book.character(QStringLiteral("𠀀")), nullptr);
+}
+
+// Shows each clip and spoken character as it is made, and may stop the voicing.
+struct CountingProgress : editor::VoicingProgress {
+    int steps = -1;
+    std::vector<int> done;
+    int ended = 0;
+    int stopAt = -1;
+
+    void begin(int total) override { steps = total; }
+    bool advance(int made) override {
+        done.push_back(made);
+        return made != stopAt;
+    }
+    void end() override { ++ended; }
+};
+
+TEST_F(SpokenBookVoicerTest, TheProgressCountsEveryCharacterSpokenAndMayStopTheVoicing) {
+    editor::Lesson boat = book.lesson(0);
+    boat.reading.clear();
+    ASSERT_EQ(book.update(0, boat), QStringList());
+    const editor::LessonBook before = book;
+    CountingProgress progress;
+    editor::SpokenBookVoicer shown{voicing, takes, &progress};
+
+    progress.stopAt = 5;
+    EXPECT_EQ(shown.voice(book, voice, grown).problem, editor::voicingStopped());
+    EXPECT_EQ(progress.done, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(progress.ended, 1);
+    EXPECT_FALSE(QFileInfo::exists(grown));
+    EXPECT_EQ(book.lesson(0), before.lesson(0));
+
+    progress = CountingProgress();
+    ASSERT_EQ(shown.voice(book, voice, grown).problem, QString());
+    // 小小的船 and its rows: every Han character of the reading, one step each.
+    EXPECT_EQ(progress.steps, editor::LessonVoicing::spokenCount(editor::readingRows(book.lesson(0))));
+    ASSERT_FALSE(progress.done.empty());
+    EXPECT_EQ(progress.done.back(), progress.steps);
+    EXPECT_EQ(progress.ended, 1);
+
+    // Nothing to voice, nothing shown.
+    progress = CountingProgress();
+    EXPECT_EQ(shown.voice(book, grown, dir.filePath(QStringLiteral("again.voc"))).problem, QString());
+    EXPECT_EQ(progress.steps, -1);
+    EXPECT_EQ(progress.ended, 0);
 }
 
 }  // namespace
