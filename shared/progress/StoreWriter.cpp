@@ -5,7 +5,6 @@
 #include "StoreSettings.h"
 
 #include <QFileInfo>
-#include <iterator>
 
 namespace progress {
 
@@ -60,14 +59,14 @@ void StoreWriter::run() {
     }
     stored_.notify_all();
 
-    std::vector<Item> batch;
+    std::deque<Item> batch;
     for (;;) {
         {
+            // Taken whole, so that a program recording meanwhile waits for the lock no longer than a swap.
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
             if (queue_.empty()) break;
-            batch.assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
-            queue_.clear();
+            batch.swap(queue_);
         }
         store(batch);
         {
@@ -79,7 +78,7 @@ void StoreWriter::run() {
     }
 }
 
-void StoreWriter::store(const std::vector<Item>& batch) {
+void StoreWriter::store(const std::deque<Item>& batch) {
     if (!db_) return;
     bool erased = false;
     std::pair<int, int> result{SQLITE_BUSY, 0};
@@ -98,7 +97,7 @@ void StoreWriter::store(const std::vector<Item>& batch) {
     }
 }
 
-std::pair<int, int> StoreWriter::write(const std::vector<Item>& batch, bool& erased) {
+std::pair<int, int> StoreWriter::write(const std::deque<Item>& batch, bool& erased) {
     sqlite3* db = db_.get();
     if (!inserter_) inserter_ = std::make_unique<EventInserter>(db);
     int rc = sqlite::exec(db, "BEGIN IMMEDIATE");

@@ -13,7 +13,6 @@
 #include <mutex>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace progress {
 
@@ -48,9 +47,9 @@ private:
 
     void push(Item item);
     void run();
-    void store(const std::vector<Item>& batch);
+    void store(const std::deque<Item>& batch);
     // One transaction for the batch: SQLITE_OK, or the failure's result code with the system's error number.
-    std::pair<int, int> write(const std::vector<Item>& batch, bool& erased);
+    std::pair<int, int> write(const std::deque<Item>& batch, bool& erased);
 
     const QString path_;
     const Clock& clock_;
