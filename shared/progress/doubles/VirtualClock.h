@@ -3,15 +3,17 @@
 #include "Clock.h"
 
 #include <QDateTime>
+#include <atomic>
 
 namespace progress {
 
 // A clock that stands still until it is moved, in a time zone a fixed offset from UTC (Beijing time unless told).
+// A test may move it while a log's writer thread reads it.
 class VirtualClock : public Clock {
 public:
     explicit VirtualClock(const QDateTime& start, int utcOffsetSeconds = 8 * 3600);
 
-    TimeMs now() const override { return now_; }
+    TimeMs now() const override { return now_.load(); }
     QDate dayOf(TimeMs t) const override;
     TimeMs startOf(QDate day) const override;
 
@@ -22,7 +24,7 @@ public:
     static constexpr TimeMs msPerDay = 86'400'000;
 
 private:
-    TimeMs now_;
+    std::atomic<TimeMs> now_;
     TimeMs offsetMs_;
 };
 
