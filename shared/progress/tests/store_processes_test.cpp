@@ -24,7 +24,7 @@ std::set<int> storedProblems(const QString& path) {
 
 }  // namespace
 
-TEST(StoreProcesses, ThreeProgramsAndAReaderRecordAtOnceWithoutLosingAnything) {
+TEST(StoreProcesses, ThreeProgramsRecordAndReadAtOnceWithoutLosingAnything) {
     QTemporaryDir dir;
     const QString path = dir.filePath("progress.db");
     constexpr int perChild = 150;
