@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
 #include <sqlite3.h>
 #include <gtest/gtest.h>
 
@@ -179,4 +180,30 @@ TEST(LessonStore, OversizedSqliteValuesAreAnError) {
         auto db = openDatabase(path);
         EXPECT_THROW(db->openTable("kewen"), StoreError) << c.what;
     }
+}
+
+// The kewen table of lessons.mdb with a field count of 300 written into its definition page (a Jet table has at
+// most 255): the table is refused by name before any buffer is made, the other tables still read.
+TEST(LessonStore, JetTableClaimingTooManyFieldsIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("lessons.mdb").toStdString();
+    std::ifstream in(jetFixture("lessons.mdb"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    constexpr std::size_t pageSize = 4096, kewenDefinition = 24 * pageSize, fieldCount = kewenDefinition + 45;
+    ASSERT_GT(bytes.size(), kewenDefinition + pageSize);
+    ASSERT_EQ(bytes[kewenDefinition], 0x02) << "a table definition page";
+    ASSERT_EQ(bytes[fieldCount], 5) << "kewen has five fields";
+    bytes[fieldCount] = static_cast<char>(300 & 0xff);
+    bytes[fieldCount + 1] = static_cast<char>(300 >> 8);
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    auto db = openDatabase(path);
+    try {
+        db->openTable("kewen");
+        ADD_FAILURE() << "kewen was read";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("kewen claims 300 fields"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(db->openTable("recnum")->recordCount(), 22);
 }
