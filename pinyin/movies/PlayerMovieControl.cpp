@@ -17,6 +17,9 @@ PlayerMovieControl::PlayerMovieControl(const QString& rufflePage, const QString&
     stack_->setContextMenuPolicy(Qt::NoContextMenu);
     empty_ = new QWidget(stack_);
     video_ = new VideoMovieView(soundOutputs_, stack_);
+    QObject::connect(video_, &VideoMovieView::soundLost, video_, [this] {
+        if (tell_) tell_(MovieTrouble::SoundLost);
+    });
     jigsaw_ = new JigsawView(std::make_unique<EffectWaveSound>(soundOutputs_), stack_);
     stack_->addWidget(empty_);
     stack_->addWidget(video_);

@@ -32,6 +32,7 @@ public:
     void setPlaying(bool playing) override;
     void setMenu(bool shown) override;
     void unload() override;
+    void onTrouble(std::function<void(MovieTrouble)> tell) override { tell_ = std::move(tell); }
 
     // Until release(), movies chosen and played or paused are only remembered, and release() then plays the last
     // movie chosen as it was last asked to. The window's first movie is chosen before the window shows; its player
@@ -62,6 +63,7 @@ private:
     bool held_ = false;
     std::optional<QString> heldMovie_;
     std::optional<bool> heldPlaying_;
+    std::function<void(MovieTrouble)> tell_;
 };
 
 }  // namespace pinyin

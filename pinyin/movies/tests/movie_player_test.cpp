@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 #include <future>
+#include <vector>
 #include <gtest/gtest.h>
 
 using pinyin::MovieKind;
@@ -244,6 +245,45 @@ TEST_F(MoviePlayerTest, AMovieThreadThatHangsIsLeftAndTheNextMoviePlaysOnANewOne
     EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), QColor(30, 30, 220)); }, 20000))
         << "seen " << colourOnScreen(window).name().toStdString();
     EXPECT_NE(control.videoView()->player(), hung);
+    hang.set_value();
+}
+
+// A sound server that takes connections and never answers hangs every new movie thread. After two are left behind
+// the movies play on without sound and the person is told once; should a silent thread hang too, no new one is
+// made and the area stays black.
+TEST_F(MoviePlayerTest, HungMovieThreadsAreBoundedAndThePersonIsToldSoundIsLost) {
+    std::vector<pinyin::MovieTrouble> troubles;
+    control.onTrouble([&](pinyin::MovieTrouble trouble) { troubles.push_back(trouble); });
+    const QColor red(220, 30, 30), blue(30, 30, 220);
+    const QString movies[] = {dir.filePath(QStringLiteral("red.mv")), dir.filePath(QStringLiteral("blue.mv"))};
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(movies[0], red));
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(movies[1], blue));
+    pinyin::VideoMovieView& view = *control.videoView();
+    control.setMovie(movies[0]);
+    ASSERT_TRUE(waitUntil([&] { return near(colourOnScreen(window), red); }, 20000));
+
+    std::promise<void> hang;
+    const auto held = hang.get_future().share();
+    auto hangAndChoose = [&](int movie) {
+        ASSERT_TRUE(waitUntil([&] { return view.caughtUp() && view.player(); }, 20000));
+        QMetaObject::invokeMethod(view.player(), [held] { held.wait(); });
+        control.setMovie(movies[movie]);
+    };
+    hangAndChoose(1);
+    EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), blue); }, 20000));
+    EXPECT_TRUE(troubles.empty()) << "one hung thread: the sound is tried again";
+
+    hangAndChoose(0);
+    EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), red); }, 20000));
+    EXPECT_EQ(troubles, std::vector<pinyin::MovieTrouble>{pinyin::MovieTrouble::SoundLost});
+    ASSERT_TRUE(waitUntil([&] { return view.caughtUp() && view.player(); }, 20000));
+    EXPECT_EQ(view.player()->audioOutput(), nullptr) << "the movie plays on without sound";
+
+    hangAndChoose(1);
+    EXPECT_TRUE(waitUntil([&] { return view.threadsLeft() == pinyin::VideoMovieView::kMostThreadsLeft; }, 20000));
+    EXPECT_EQ(view.player(), nullptr) << "no new movie thread";
+    EXPECT_FALSE(view.showingVideo());
+    EXPECT_EQ(troubles.size(), 1u) << "told once";
     hang.set_value();
 }
 
