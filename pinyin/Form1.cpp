@@ -22,10 +22,12 @@ const QString kMissingTitle = QStringLiteral("文件丢失");
 const QString kPinyinMissing = QStringLiteral("文件丢失，本拼音不能正常学习！请重新安装");
 const QString kSongMissing = QStringLiteral("文件丢失，本歌曲不能正常欣赏！请重新安装");
 const QString kNoticeTitle = QStringLiteral("提示");
+const QString kMovieTooLarge = QStringLiteral("这个动画文件太大了，不能播放。请换一个文件，或重新安装。");
 const QString kSoundLost = QStringLiteral("现在放不出声音了，动画会继续放。请爸爸妈妈检查一下声音，再重新打开拼音练习。");
 
 QString troubleText(MovieTrouble trouble) {
     switch (trouble) {
+    case MovieTrouble::TooLarge: return kMovieTooLarge;
     case MovieTrouble::SoundLost: return kSoundLost;
     }
     return {};

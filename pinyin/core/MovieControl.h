@@ -12,9 +12,9 @@ namespace pinyin {
 // The movie area of the pinyin trainer. Setting a movie loads the file at that path and starts it at once,
 // replacing whatever played before; movies loop, are scaled to fit with their aspect kept, and show no context
 // menu of their own once the menu is switched off. A file that does not play leaves the area empty.
-// What the movie area met on its own that the person should hear of: the sound lost for good (a sound server that
-// no longer answers).
-enum class MovieTrouble { SoundLost };
+// What the movie area met on its own that the person should hear of: a game or Flash movie too large to be read,
+// or the sound lost for good (a sound server that no longer answers).
+enum class MovieTrouble { TooLarge, SoundLost };
 
 class MovieControl {
 public:

@@ -4,6 +4,7 @@
 #include "FlashMovieView.h"
 #include "JigsawView.h"
 #include "VideoMovieView.h"
+#include "WholeMovie.h"
 
 #include <QStackedWidget>
 
@@ -43,6 +44,10 @@ void PlayerMovieControl::setMovie(const QString& path) {
         return;
     }
     MovieKind kind = movieKindOfFile(path);
+    if ((kind == MovieKind::Flash || kind == MovieKind::Game) && tooLargeToReadWhole(path)) {
+        kind = MovieKind::Missing;
+        if (tell_) tell_(MovieTrouble::TooLarge);
+    }
     if (kind == MovieKind::Flash && !ensureSwf()) kind = MovieKind::Missing;
     if (kind == MovieKind::Game && !jigsaw_->play(path)) kind = MovieKind::Missing;
     if (kind != MovieKind::Video) video_->unload();

@@ -18,7 +18,8 @@ class JigsawView;
 class VideoMovieView;
 
 // The real movie control: each file goes to the player its first bytes call for, Flash movies to Ruffle in a
-// web view, jigsaw games to the jigsaw view, everything else to the video player. The web engine is only loaded, from the Flash module, with the
+// web view, jigsaw games to the jigsaw view, everything else to the video player. A game or Flash movie larger than
+// those players read whole leaves the area empty and is told of as MovieTrouble::TooLarge. The web engine is only loaded, from the Flash module, with the
 // first Flash movie; without the module Flash movies leave the area empty.
 class PlayerMovieControl : public MovieControl {
 public:

@@ -204,6 +204,7 @@ TEST_F(PimbraWindow, TroublesOfTheMovieAreaAreToldInAMessage) {
         QString text;
     };
     const Case cases[] = {
+        {pinyin::MovieTrouble::TooLarge, QStringLiteral("这个动画文件太大了，不能播放。请换一个文件，或重新安装。")},
         {pinyin::MovieTrouble::SoundLost,
          QStringLiteral("现在放不出声音了，动画会继续放。请爸爸妈妈检查一下声音，再重新打开拼音练习。")},
     };

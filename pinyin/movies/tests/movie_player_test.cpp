@@ -3,6 +3,7 @@
 #include "JigsawView.h"
 #include "ScriptedSoundOutputs.h"
 #include "VideoMovieView.h"
+#include "WholeMovie.h"
 #include "test_movies.h"
 
 #include <QDeadlineTimer>
@@ -285,6 +286,26 @@ TEST_F(MoviePlayerTest, HungMovieThreadsAreBoundedAndThePersonIsToldSoundIsLost)
     EXPECT_FALSE(view.showingVideo());
     EXPECT_EQ(troubles.size(), 1u) << "told once";
     hang.set_value();
+}
+
+// A game or Flash movie is read whole, so a file larger than that may be is not handed to its player (nor is the
+// web engine loaded for it): the area stays empty and the person is told. The files are sparse.
+TEST_F(MoviePlayerTest, AGameOrFlashMovieTooLargeToReadWholeIsToldAndNotPlayed) {
+    std::vector<pinyin::MovieTrouble> troubles;
+    control.onTrouble([&](pinyin::MovieTrouble trouble) { troubles.push_back(trouble); });
+    const struct {
+        const char* name;
+        QByteArray start;
+    } files[] = {{"game.mv", "PIMBRA-JIGSAW 1\n"}, {"flash.mv", "FWS\x0a"}};
+    for (const auto& f : files) {
+        troubles.clear();
+        const QString path = writeFile(QString::fromLatin1(f.name), f.start);
+        ASSERT_TRUE(QFile::resize(path, pinyin::kLargestWholeMovie + 1));
+        control.setMovie(path);
+        EXPECT_EQ(control.showing(), MovieKind::Missing) << f.name;
+        EXPECT_EQ(troubles, std::vector<pinyin::MovieTrouble>{pinyin::MovieTrouble::TooLarge}) << f.name;
+    }
+    EXPECT_EQ(control.swfView(), nullptr);
 }
 
 }  // namespace
