@@ -75,10 +75,14 @@ void VideoMovieView::makeMovieThread() {
     thread_->start();
 }
 
-// A thread that was only slow still gets the calls sent to it, the last one an unload, so it does not play on.
+// A thread that was only slow still gets the calls sent to it, the last one an unload, so it does not play on; then
+// it ends, rather than running on to the end of the program.
 void VideoMovieView::leaveMovieThread() {
     playback_->disconnect(this);
-    QMetaObject::invokeMethod(playback_, [playback = playback_] { playback->unload(); });
+    QMetaObject::invokeMethod(playback_, [playback = playback_] {
+        playback->unload();
+        QThread::currentThread()->quit();
+    });
     leftBehind().emplace_back(thread_, playback_);
     ++threadsLeft_;
     thread_ = nullptr;

@@ -27,8 +27,9 @@ class SoundOutputs;
 // GStreamer's PulseAudio sink reports it from its streaming thread while holding a lock that a call into the
 // pipeline (a stop, a new source, the player's own position query) waits for, and the report waits for a lock that
 // such a call holds: the thread that made the call hangs for good. So a movie thread that has not done a call within
-// `kAnswerTime` is left behind with its player, unused for the life of the program, and the current movie starts
-// again on a new movie thread, whose sound connects to the server afresh.
+// `kAnswerTime` is left behind with its player, unused for the life of the program (a thread that was only slow ends
+// once it has done its calls), and the current movie starts again on a new movie thread, whose sound connects to the
+// server afresh.
 //
 // A sound server that takes connections and never answers would make a thread hang every `kAnswerTime`, so after
 // `kHangsBeforeSilence` threads left behind the movies play on without sound (no sound sink, nothing that can hang

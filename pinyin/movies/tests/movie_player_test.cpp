@@ -14,7 +14,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <future>
 #include <vector>
@@ -265,9 +268,14 @@ TEST_F(MoviePlayerTest, HungMovieThreadsAreBoundedAndThePersonIsToldSoundIsLost)
 
     std::promise<void> hang;
     const auto held = hang.get_future().share();
+    std::vector<std::atomic<QThread*>> hungThreads(3);
+    int hangs = 0;
     auto hangAndChoose = [&](int movie) {
         ASSERT_TRUE(waitUntil([&] { return view.caughtUp() && view.player(); }, 20000));
-        QMetaObject::invokeMethod(view.player(), [held] { held.wait(); });
+        QMetaObject::invokeMethod(view.player(), [held, &hung = hungThreads[hangs++]] {
+            hung = QThread::currentThread();
+            held.wait();
+        });
         control.setMovie(movies[movie]);
     };
     hangAndChoose(1);
@@ -285,7 +293,12 @@ TEST_F(MoviePlayerTest, HungMovieThreadsAreBoundedAndThePersonIsToldSoundIsLost)
     EXPECT_EQ(view.player(), nullptr) << "no new movie thread";
     EXPECT_FALSE(view.showingVideo());
     EXPECT_EQ(troubles.size(), 1u) << "told once";
+
+    // Threads that were only slow end once they have done their calls, rather than running on with the program.
     hang.set_value();
+    EXPECT_TRUE(waitUntil([&] {
+        return std::all_of(hungThreads.begin(), hungThreads.end(), [](const auto& t) { return t && t.load()->isFinished(); });
+    }, 20000));
 }
 
 // A game or Flash movie is read whole, so a file larger than that may be is not handed to its player (nor is the
