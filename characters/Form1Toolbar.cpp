@@ -17,6 +17,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace vorda {
 
 namespace {
@@ -40,6 +43,20 @@ constexpr ToolbarButton toolbarButtons[] = {
     {"quit", u"退 出", u"", 10},
 };
 
+// The buttons of the three reading modes, which show the mode that is on.
+constexpr const char* readingModeKeys[] = {"readword", "readline", "readall"};
+
+bool isReadingModeKey(const QString& key) {
+    return std::any_of(std::begin(readingModeKeys), std::end(readingModeKeys),
+                       [&](const char* mode) { return key == QLatin1String(mode); });
+}
+
+std::int16_t readingModeOfKey(QLatin1String key) {
+    if (key == QLatin1String("readline")) return readLine;
+    if (key == QLatin1String("readall")) return readAll;
+    return readOneWord;
+}
+
 }  // namespace
 
 void Form1::buildToolbar() {
@@ -56,6 +73,7 @@ void Form1::buildToolbar() {
         "QToolButton { color: #5a2a00; border: 2px solid transparent; border-radius: 12px; padding: 2px 10px; }"
         "QToolButton:hover { background: rgba(255,255,255,150); border-color: #ffffff; }"
         "QToolButton:pressed { background: rgba(255,255,255,220); }"
+        "QToolButton:checked { background: #ffffff; border-color: #f08a00; }"
         "QToolButton:disabled { color: #b08a50; }"));
     for (int index = 1; index <= artwork::imageCount; ++index) ImageList1.emplace_back(new ToolbarIconEngine(index));
     for (const ToolbarButton& button : toolbarButtons) {
@@ -64,6 +82,7 @@ void Form1::buildToolbar() {
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf16(button.tip));
         action->setProperty("tip", QString::fromUtf16(button.tip));
+        action->setCheckable(isReadingModeKey(key));
         buttons_.insert(key, action);
         setButtonImage(key, button.image);
         QWidget* widget = Toolbar1->widgetForAction(action);
@@ -166,6 +185,9 @@ void Form1::Toolbar1_ButtonClick(const QString& key) {
 
 void Form1::setReadingMode(std::int16_t mode, QLabel* pointer) {
     readword = mode;
+    // The mode that is on stays shown as pressed in the toolbar.
+    for (const char* key : readingModeKeys)
+        Buttons(QString::fromLatin1(key))->setChecked(readingModeOfKey(QLatin1String(key)) == mode);
     Text1->viewport()->setCursor(QCursor(pointer->pixmap(), artwork::pointerHotSpot().x(), artwork::pointerHotSpot().y()));
     if (speaking) {
         speaking = false;

@@ -1,6 +1,7 @@
 """vorda, used as a child would with the mouse: the lesson list opens from the toolbar, a lesson is chosen and its
 text shows with its title, a press on a character of the text is heard on the sound card, and once reading aloud
-is switched off a press is heard no more.
+is switched off a press is heard no more. The pinyin tip of the first character of a row is that character's own, and
+the toolbar shows the reading mode that is on.
 
 Run inside tools/e2e/session with /usr/bin/python3:  vorda_speaks.py <vorda executable> <screenshot.png>
 """
@@ -9,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
+import pyatspi  # noqa: E402
 
 exe, shot = sys.argv[1], sys.argv[2]
 TITLE = "Zindle3.0版"
@@ -53,6 +55,20 @@ try:
     desktop.poll(lambda: shows_title(text_view), seconds=10, what=f"the lesson text showing its title {LESSON} on its first line")
     desktop.check(True, f"choosing {LESSON} shows its text with its title")
 
+    # The toolbar shows character mode as the one that is on.
+    modes = {name: desktop.find(window, "push button", name) for name in ("读单个字", "读一行", "读全篇")}
+    on = [name for name, button in modes.items() if button.getState().contains(pyatspi.STATE_CHECKED)]
+    desktop.check(on == ["读单个字"], f"the toolbar shows 读单个字 as the reading mode that is on (on: {on})")
+
+    # From 到 in the second row to 飞, the first character of that row: the tip follows with 飞's own pinyin.
+    text = desktop.text_of(text_view)
+    for character, pinyin in (("到", " dào "), ("飞", " fēi ")):
+        at = text.find(character)
+        desktop.move_pointer(*desktop.character_centre(text_view, at))
+        desktop.poll(lambda: text_view.description == pinyin, seconds=10,
+                     what=f"the tip of {character} showing {pinyin!r} (it shows {text_view.description!r})")
+    desktop.check(True, "the first character of a row shows its own pinyin")
+
     offset = place_of_character(text_view)
     x, y = point_at(text_view, offset)
     with desktop.SinkRecording() as heard:
@@ -83,4 +99,4 @@ try:
 finally:
     app.terminate()
     app.wait(timeout=10)
-print("vorda end to end: 5 passed, 0 failed")
+print("vorda end to end: 7 passed, 0 failed")
