@@ -294,4 +294,8 @@ TEST_F(PimbraWindow, AParentsOwnMoviesComeFirstFileByFileAndTheAboutWindowSaysWh
     ASSERT_NE(form.aboutWindow->labdatafolder, nullptr);
     EXPECT_TRUE(form.aboutWindow->labdatafolder->text().endsWith(QStringLiteral("\n    ") + own));
     EXPECT_EQ(form.aboutWindow->labdatafolder->parentWidget(), form.aboutWindow);
+    // The folder of a parent's own songs, for the songs that do not come with Pimbra.
+    ASSERT_NE(form.aboutWindow->labsongfolder, nullptr);
+    EXPECT_TRUE(form.aboutWindow->labsongfolder->text().contains(own + QStringLiteral("/song/歌名.mv")));
+    EXPECT_EQ(form.aboutWindow->labsongfolder->parentWidget(), form.aboutWindow);
 }
