@@ -1,7 +1,8 @@
 """vorda, used as a child would with the mouse: the lesson list opens from the toolbar, a lesson is chosen and its
 text shows with its title, a press on a character of the text is heard on the sound card, and once reading aloud
 is switched off a press is heard no more. The pinyin tip of the first character of a row is that character's own, and
-the toolbar shows the reading mode that is on.
+the toolbar shows the reading mode that is on. 退 出 clicked while the quiz praises an answer leaves the quiz, and nothing
+more is said.
 
 Run inside tools/e2e/session with /usr/bin/python3:  vorda_speaks.py <vorda executable> <screenshot.png>
 """
@@ -33,6 +34,13 @@ def place_of_character(text_view):
     offset = text.find(CHARACTER, title_end + 1)
     desktop.check(offset > title_end, f"the lesson text holds {CHARACTER} after its title")
     return offset
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:  # a stale accessible
+        return False
 
 
 def point_at(text_view, offset):
@@ -78,6 +86,28 @@ try:
         desktop.wait_for_quiet(heard, quiet_seconds=0.5, seconds=15)
     desktop.screenshot(shot)
 
+    # The quiz: an answer, and 退 出 clicked while its praise (or the wrong-answer phrase) is spoken. The quiz is
+    # left and nothing more is said: no next question behind the lesson text.
+    desktop.press_pointer(*desktop.screen_centre(desktop.find(window, "push button", "本课练习")))
+    start = desktop.find(window, "push button", "开始")
+    desktop.poll(lambda: showing(start), seconds=20, what="the quiz panel open")
+    with desktop.SinkRecording() as heard:
+        desktop.press_pointer(*desktop.screen_centre(start))
+        first = desktop.find(start.parent, "push button", "第一个字")
+        desktop.poll(lambda: first.description != "", seconds=20, what="a question asked")
+        heard.wait_for_sound(seconds=15)
+        desktop.wait_for_quiet(heard, quiet_seconds=0.5, seconds=15)
+    exit_quiz = desktop.find(start.parent, "push button", "退 出")
+    with desktop.SinkRecording() as heard:
+        desktop.press_pointer(*desktop.screen_centre(first))
+        heard.wait_for_sound(seconds=15)
+        desktop.press_pointer(*desktop.screen_centre(exit_quiz))
+        desktop.poll(lambda: not showing(start), seconds=20, what="the quiz left by 退 出 during the praise")
+    with desktop.SinkRecording() as heard:
+        loudest = heard.loudest_after(seconds=2)
+    desktop.check(loudest == 0 and showing(text_view),
+                  f"退 出 during the praise leaves the quiz and nothing more is said (loudest sample {loudest})")
+
     desktop.press_pointer(*desktop.screen_centre(desktop.find(window, "push button", "朗 读")))
     desktop.find(window, "push button", "不朗读")
     desktop.poll(desktop.sink_muted, seconds=10, what="the sound card muted")
@@ -99,4 +129,4 @@ try:
 finally:
     app.terminate()
     app.wait(timeout=10)
-print("vorda end to end: 7 passed, 0 failed")
+print("vorda end to end: 8 passed, 0 failed")
