@@ -90,6 +90,20 @@ void Form1::addSpacer(const char* control) {
     spacer->setObjectName(QString::fromLatin1(control));
 }
 
+// The spacers only separate the titled menus. On a screen too narrow for all of them (under 1024 pixels) they
+// give way, so that no menu goes behind the menu bar's overflow button, where a child would not find it.
+void Form1::fitMenuBar(int width) {
+    QList<QAction*> spacers;
+    for (QAction* entry : menuBar()->actions())
+        if (!entry->menu()) spacers << entry;
+    const auto showSpacers = [&](bool shown) {
+        for (QAction* spacer : spacers)
+            if (spacer->isVisible() != shown) spacer->setVisible(shown);
+    };
+    showSpacers(true);
+    if (menuBar()->sizeHint().width() > width) showSpacers(false);
+}
+
 QMenu* Form1::addTitledMenu(const QString& control, const QString& caption) {
     QMenu* menu = menuBar()->addMenu(caption);
     menu->setObjectName(control);

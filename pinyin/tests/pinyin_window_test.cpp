@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -75,6 +76,26 @@ TEST_F(PimbraWindow, SizeRuleRunsAgainWithTheRealFrameOnceTheWindowIsShown) {
     EXPECT_NEAR(form.Picture1->height(), form.centralWidget()->height() - 3, 1);
     const QRect stop = form.dcButton1->geometry();
     EXPECT_NEAR(form.Picture1->geometry().bottom() - stop.bottom(), 3, 1);
+}
+
+// On a screen narrower than 1024 pixels every titled menu stays on the menu bar, none behind its overflow button.
+TEST_F(PimbraWindow, EveryMenuFitsTheMenuBarOnANarrowScreen) {
+    for (const QSize screen : {QSize(12000, 9000), QSize(15360, 11520), QSize(19200, 12000)}) {
+        SCOPED_TRACE(screen.width() / 15);
+        shell.setScreenTwips(screen);
+        pinyin::Form1& form = start();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QMenuBar* bar = form.menuBar();
+        EXPECT_EQ(form.width(), screen.width() / 15);
+        for (QAction* entry : bar->actions()) {
+            if (!entry->menu()) continue;
+            const QRect place = bar->actionGeometry(entry);
+            EXPECT_TRUE(place.isValid() && bar->rect().contains(place)) << entry->text().toStdString();
+        }
+        auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        EXPECT_TRUE(overflow == nullptr || !overflow->isVisible());
+    }
 }
 
 // On desktops with a global menu bar the menus would leave the window; they stay in it.
