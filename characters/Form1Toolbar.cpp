@@ -15,10 +15,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QToolBar>
+#include <QStyle>
 #include <QToolButton>
-
-#include <algorithm>
-#include <iterator>
 
 namespace vorda {
 
@@ -43,13 +41,8 @@ constexpr ToolbarButton toolbarButtons[] = {
     {"quit", u"退 出", u"", 10},
 };
 
-// The buttons of the three reading modes, which show the mode that is on.
+// The buttons of the three reading modes, one of which shows the mode that is on.
 constexpr const char* readingModeKeys[] = {"readword", "readline", "readall"};
-
-bool isReadingModeKey(const QString& key) {
-    return std::any_of(std::begin(readingModeKeys), std::end(readingModeKeys),
-                       [&](const char* mode) { return key == QLatin1String(mode); });
-}
 
 std::int16_t readingModeOfKey(QLatin1String key) {
     if (key == QLatin1String("readline")) return readLine;
@@ -73,7 +66,7 @@ void Form1::buildToolbar() {
         "QToolButton { color: #5a2a00; border: 2px solid transparent; border-radius: 12px; padding: 2px 10px; }"
         "QToolButton:hover { background: rgba(255,255,255,150); border-color: #ffffff; }"
         "QToolButton:pressed { background: rgba(255,255,255,220); }"
-        "QToolButton:checked { background: #ffffff; border-color: #f08a00; }"
+        "QToolButton[readingModeOn=\"true\"] { background: #ffffff; border-color: #f08a00; }"
         "QToolButton:disabled { color: #b08a50; }"));
     for (int index = 1; index <= artwork::imageCount; ++index) ImageList1.emplace_back(new ToolbarIconEngine(index));
     for (const ToolbarButton& button : toolbarButtons) {
@@ -82,7 +75,6 @@ void Form1::buildToolbar() {
         action->setObjectName(key);
         action->setToolTip(QString::fromUtf16(button.tip));
         action->setProperty("tip", QString::fromUtf16(button.tip));
-        action->setCheckable(isReadingModeKey(key));
         buttons_.insert(key, action);
         setButtonImage(key, button.image);
         QWidget* widget = Toolbar1->widgetForAction(action);
@@ -185,9 +177,14 @@ void Form1::Toolbar1_ButtonClick(const QString& key) {
 
 void Form1::setReadingMode(std::int16_t mode, QLabel* pointer) {
     readword = mode;
-    // The mode that is on stays shown as pressed in the toolbar.
-    for (const char* key : readingModeKeys)
-        Buttons(QString::fromLatin1(key))->setChecked(readingModeOfKey(QLatin1String(key)) == mode);
+    // The button of the mode that is on stays lit in the toolbar. It stays a plain button, not a checkable one: an
+    // accessibility "Toggle" would switch a checkable button's state without running its handler.
+    for (const char* key : readingModeKeys) {
+        QWidget* button = Toolbar1->widgetForAction(Buttons(QString::fromLatin1(key)));
+        button->setProperty("readingModeOn", readingModeOfKey(QLatin1String(key)) == mode);
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
     Text1->viewport()->setCursor(QCursor(pointer->pixmap(), artwork::pointerHotSpot().x(), artwork::pointerHotSpot().y()));
     if (speaking) {
         speaking = false;

@@ -206,7 +206,7 @@ TEST_F(VordaWindow, TheToolbarShowsWhichReadingModeIsOn) {
     const auto checkedKeys = [&] {
         QStringList on;
         for (const char* key : keys)
-            if (button(key)->isChecked()) on << QString::fromLatin1(key);
+            if (buttonWidget(key)->property("readingModeOn").toBool()) on << QString::fromLatin1(key);
         return on;
     };
     start();

@@ -1,8 +1,7 @@
 """vorda, used as a child would with the mouse: the lesson list opens from the toolbar, a lesson is chosen and its
 text shows with its title, a press on a character of the text is heard on the sound card, and once reading aloud
-is switched off a press is heard no more. The pinyin tip of the first character of a row is that character's own, and
-the toolbar shows the reading mode that is on. 退 出 clicked while the quiz praises an answer leaves the quiz, and nothing
-more is said.
+is switched off a press is heard no more. The pinyin tip of the first character of a row is that character's own.
+退 出 clicked while the quiz praises an answer leaves the quiz, and nothing more is said.
 
 Run inside tools/e2e/session with /usr/bin/python3:  vorda_speaks.py <vorda executable> <screenshot.png>
 """
@@ -62,11 +61,6 @@ try:
     text_view = desktop.find(window, "text", "课文")
     desktop.poll(lambda: shows_title(text_view), seconds=10, what=f"the lesson text showing its title {LESSON} on its first line")
     desktop.check(True, f"choosing {LESSON} shows its text with its title")
-
-    # The toolbar shows character mode as the one that is on.
-    modes = {name: desktop.find(window, "push button", name) for name in ("读单个字", "读一行", "读全篇")}
-    on = [name for name, button in modes.items() if button.getState().contains(pyatspi.STATE_CHECKED)]
-    desktop.check(on == ["读单个字"], f"the toolbar shows 读单个字 as the reading mode that is on (on: {on})")
 
     # From 到 in the second row to 飞, the first character of that row: the tip follows with 飞's own pinyin.
     text = desktop.text_of(text_view)
@@ -129,4 +123,4 @@ try:
 finally:
     app.terminate()
     app.wait(timeout=10)
-print("vorda end to end: 8 passed, 0 failed")
+print("vorda end to end: 7 passed, 0 failed")
