@@ -40,9 +40,8 @@ frmabout::frmabout(const QString& userDataFolder, QWidget* parent) : QDialog(par
     Label2->setAlignment(Qt::AlignCenter);
 
     labdatafolder = ui::makeUserDataLabel(userDataFolder, this, 10);
-    labsongfolder = new QLabel(QStringLiteral("    没有随软件带来的歌曲，可把自己的文件按歌名放在：\n    ") + userDataFolder +
-                                   QStringLiteral("/song/歌名.mv（例如 小燕子.mv）"),
-                               this);
+    labsongfolder =
+        new QLabel(QStringLiteral("    没带来的歌曲，请按歌名放在：\n    ") + userDataFolder + QStringLiteral("/song/歌名.mv"), this);
     labsongfolder->setObjectName(QStringLiteral("labsongfolder"));
     labsongfolder->setFont(ui::childFont(10));
     labsongfolder->setWordWrap(true);
