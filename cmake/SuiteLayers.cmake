@@ -8,7 +8,7 @@
 # holds Qt's top folder too).
 set(SUITE_CORE_LIBRARIES
   ui_base audio progress kalvo_core vorda_core vorda_lesson_store vorda_strokes vorda_editor_book
-  vorda_editor_readings pimbra_core)
+  vorda_editor_readings vorda_editor_voice vorda_editor_recording pimbra_core)
 set(SUITE_NOT_IN_A_CORE
   Qt6::Gui Qt6::GuiPrivate Qt6::Widgets Qt6::WidgetsPrivate Qt6::OpenGL Qt6::Multimedia Qt6::MultimediaWidgets
   Qt6::WebEngineWidgets Qt6::Svg ui audio_backends PkgConfig::ALSA PkgConfig::SDL2)
