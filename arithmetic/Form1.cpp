@@ -8,6 +8,7 @@
 #include "DigitBox.h"
 #include "MciControl.h"
 #include "OptionAccessibility.h"
+#include "WholeAreaOption.h"
 #include "ReadIt.h"
 #include "Rnd.h"
 #include "Shell.h"
@@ -40,7 +41,7 @@ QFrame* makeGroup(QWidget* parent, const QString& name) {
 }
 
 QRadioButton* makeOption(const QString& caption, const QString& hint, QWidget* parent) {
-    auto* option = new QRadioButton(caption, parent);
+    auto* option = new ui::WholeAreaOption(caption, parent);
     option->setFont(ui::childFont(15, true));
     option->setCursor(Qt::PointingHandCursor);
     if (!hint.isEmpty()) {

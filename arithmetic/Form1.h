@@ -119,6 +119,7 @@ private:
     void connectHandlers();
     void showPictures(artwork::Pictures pictures);
     bool boundBoxKeyPress(QLineEdit* box, int keyAscii);
+    bool boundBoxKeyEvent(QLineEdit* box, QKeyEvent* event);
     bool textanswer_KeyPress(int keyAscii);
     bool textanswerKeyEvent(QKeyEvent* event);
     // While the controls are disabled for speech the focus stays on the window itself, so a key pressed meanwhile

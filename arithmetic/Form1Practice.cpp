@@ -120,10 +120,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (!box) return false;
     if (box == textanswer && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
         return textanswerKeyEvent(static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::KeyPress) {
-        const int keyAscii = keyAsciiOf(static_cast<QKeyEvent*>(event));
-        return keyAscii >= 0 && boundBoxKeyPress(box, keyAscii);
-    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        return boundBoxKeyEvent(box, static_cast<QKeyEvent*>(event));
     if (box == textanswer && event->type() == QEvent::MouseButtonRelease) shell_.pump();
     return false;
 }
@@ -145,6 +143,17 @@ bool Form1::textanswerKeyEvent(QKeyEvent* event) {
         return keyAscii >= 0;
     }
     return keyAscii >= 0 && textanswer_KeyPress(keyAscii);
+}
+
+bool Form1::boundBoxKeyEvent(QLineEdit* box, QKeyEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        if (!event->isAutoRepeat()) heldKey_.released(*event);
+        return false;
+    }
+    const int keyAscii = keyAsciiOf(event);
+    // As in the answer box, a held key that the key rules see gives one stroke.
+    if (event->isAutoRepeat() || heldKey_.continuedBy(*event)) return keyAscii >= 0;
+    return keyAscii >= 0 && boundBoxKeyPress(box, keyAscii);
 }
 
 void Form1::holdFocus() { setFocus(Qt::OtherFocusReason); }

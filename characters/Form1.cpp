@@ -238,7 +238,7 @@ void Form1::openData() {
     speaking = false;
     cananswer = true;
     canrepeat = true;
-    openvoice(mmc1, shell_.dataPath(QStringLiteral("\\voice\\voice.voc")));
+    openvoice(mmc1, shell_.dataPath(vorda::voicePath));
     installTextFilter();
     setReadingMode(readOneWord, Picture3);
     setPointerImages();

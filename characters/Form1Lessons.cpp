@@ -15,7 +15,7 @@
 namespace vorda {
 
 void Form1::openLessons() {
-    const LessonListing listing = lessons.open(shell_.dataPath(QStringLiteral("\\zimbrel.dat")));
+    const LessonListing listing = lessons.open(shell_.dataPath(vorda::lessonDatabasePath));
     List1->clear();
     List1->addItems(listing.items);
     for (const QString& text : listing.notices) shell_.message(text, notice::title);

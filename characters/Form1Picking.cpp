@@ -97,12 +97,17 @@ void Form1::Text1_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, float x, fl
         Text1->setToolTip(QString());
         return;
     }
+    // The first character of a row is picked with the line end before it; the tip is the pinyin of the character
+    // itself, and a pick with no pinyin of its own (punctuation) shows none rather than the one of the character
+    // before it.
+    const QString character = pick.trimmed();
     for (const WordClip& entry : lessons.wordlist()) {
-        if (entry.word == pick) {
+        if (entry.word == character) {
             Text1->setToolTip(QStringLiteral(" ") + entry.pinyin + QStringLiteral(" "));
             return;
         }
     }
+    Text1->setToolTip(QString());
 }
 
 void Form1::playclip(std::int32_t from, std::int32_t to, std::int32_t duration) {

@@ -214,6 +214,8 @@ void Form1::labword_MouseUp(QLabel* choice, Qt::MouseButton button) {
             playclip(kWrongAnswerClip.from, kWrongAnswerClip.to, kWrongAnswerClip.duration);
         }
         shell_.wait(300);
+        // 退 出 pressed during the feedback left the quiz: no next question is asked behind the lesson text.
+        if (!checkORstudy) return;
         newquestion();
     } else if (button == Qt::RightButton) {
         playWordClip(number);

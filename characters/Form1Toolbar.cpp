@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QToolBar>
+#include <QStyle>
 #include <QToolButton>
 
 namespace vorda {
@@ -40,6 +41,15 @@ constexpr ToolbarButton toolbarButtons[] = {
     {"quit", u"退 出", u"", 10},
 };
 
+// The buttons of the three reading modes, one of which shows the mode that is on.
+constexpr const char* readingModeKeys[] = {"readword", "readline", "readall"};
+
+std::int16_t readingModeOfKey(QLatin1String key) {
+    if (key == QLatin1String("readline")) return readLine;
+    if (key == QLatin1String("readall")) return readAll;
+    return readOneWord;
+}
+
 }  // namespace
 
 void Form1::buildToolbar() {
@@ -56,6 +66,7 @@ void Form1::buildToolbar() {
         "QToolButton { color: #5a2a00; border: 2px solid transparent; border-radius: 12px; padding: 2px 10px; }"
         "QToolButton:hover { background: rgba(255,255,255,150); border-color: #ffffff; }"
         "QToolButton:pressed { background: rgba(255,255,255,220); }"
+        "QToolButton[readingModeOn=\"true\"] { background: #ffffff; border-color: #f08a00; }"
         "QToolButton:disabled { color: #b08a50; }"));
     for (int index = 1; index <= artwork::imageCount; ++index) ImageList1.emplace_back(new ToolbarIconEngine(index));
     for (const ToolbarButton& button : toolbarButtons) {
@@ -166,6 +177,14 @@ void Form1::Toolbar1_ButtonClick(const QString& key) {
 
 void Form1::setReadingMode(std::int16_t mode, QLabel* pointer) {
     readword = mode;
+    // The button of the mode that is on stays lit in the toolbar. It stays a plain button, not a checkable one: an
+    // accessibility "Toggle" would switch a checkable button's state without running its handler.
+    for (const char* key : readingModeKeys) {
+        QWidget* button = Toolbar1->widgetForAction(Buttons(QString::fromLatin1(key)));
+        button->setProperty("readingModeOn", readingModeOfKey(QLatin1String(key)) == mode);
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
     Text1->viewport()->setCursor(QCursor(pointer->pixmap(), artwork::pointerHotSpot().x(), artwork::pointerHotSpot().y()));
     if (speaking) {
         speaking = false;

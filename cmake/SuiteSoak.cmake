@@ -8,7 +8,7 @@ set(SUITE_SOAK_SEED 16)
 function(suite_soak)
   cmake_parse_arguments(S "" "NAME;PROGRAM;TARGET" "ENV" ${ARGN})
   add_test(NAME ${S_NAME}
-    COMMAND ${PROJECT_SOURCE_DIR}/tools/e2e/session /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tools/e2e/soak.py
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/e2e/session ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/e2e/soak.py
             ${S_PROGRAM} $<TARGET_FILE:${S_TARGET}> --seed ${SUITE_SOAK_SEED} --minutes 1)
   set_tests_properties(${S_NAME} PROPERTIES TIMEOUT 300 LABELS "e2e;pulse;soak" ENVIRONMENT "${S_ENV}")
 endfunction()

@@ -97,6 +97,7 @@ void Form1::layOut() {
         movieAreaLayout(shell_.screenTwips(), frame, twips.toTwips(menuBar()->sizeHint().height()));
 
     move(0, 0);
+    fitMenuBar(std::max(1, twips.toPixels(layout.window.width())));
     resize(std::max(1, twips.toPixels(layout.window.width())), std::max(1, twips.toPixels(layout.window.height())));
     const QRectF picture = layout.picture;
     Picture1->setGeometry(twips.toPixels(picture.left(), picture.top(), picture.width(), picture.height()));

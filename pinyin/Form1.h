@@ -71,6 +71,7 @@ private:
 
     void buildMenus();
     void addSpacer(const char* control);
+    void fitMenuBar(int width);
     QMenu* addTitledMenu(const QString& control, const QString& caption);
     void buildVolumeMenu(QMenu* menu);
 

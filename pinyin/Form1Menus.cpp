@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 
 namespace pinyin {
 
@@ -35,6 +36,8 @@ void Form1::buildMenus() {
         " font-size: 13pt; padding: 2px; }"
         "QMenuBar::item { padding: 4px 10px; border-radius: 6px; color: #7a3b00; }"
         "QMenuBar::item:selected { background: #ffb347; }"
+        "QMenuBar[compact=\"true\"] { font-size: 11pt; }"
+        "QMenuBar[compact=\"true\"]::item { padding: 4px 4px; }"
         "QMenu { background: #fffaf0; font-size: 13pt; border: 2px solid #ffb347; }"
         "QMenu::item { padding: 5px 28px 5px 26px; color: #5a2d00; }"
         "QMenu::item:selected { background: #ffd27f; }"));
@@ -88,6 +91,27 @@ void Form1::buildMenus() {
 void Form1::addSpacer(const char* control) {
     QAction* spacer = menuBar()->addAction(QString());
     spacer->setObjectName(QString::fromLatin1(control));
+}
+
+// The spacers only separate the titled menus. On a screen too narrow for all of them (under 1024 pixels) they
+// give way, and where the menus alone are still too wide their captions close up in a smaller type, so that no menu
+// goes behind the menu bar's overflow button, where a child would not find it.
+void Form1::fitMenuBar(int width) {
+    QMenuBar* bar = menuBar();
+    QList<QAction*> spacers;
+    for (QAction* entry : bar->actions())
+        if (!entry->menu()) spacers << entry;
+    const auto fit = [&](bool spaced, bool compact) {
+        for (QAction* spacer : spacers)
+            if (spacer->isVisible() != spaced) spacer->setVisible(spaced);
+        if (bar->property("compact").toBool() != compact) {
+            bar->setProperty("compact", compact);
+            bar->style()->unpolish(bar);
+            bar->style()->polish(bar);
+        }
+        return bar->sizeHint().width() <= width;
+    };
+    if (!fit(true, false) && !fit(false, false)) fit(false, true);
 }
 
 QMenu* Form1::addTitledMenu(const QString& control, const QString& caption) {

@@ -40,6 +40,12 @@ frmabout::frmabout(const QString& userDataFolder, QWidget* parent) : QDialog(par
     Label2->setAlignment(Qt::AlignCenter);
 
     labdatafolder = ui::makeUserDataLabel(userDataFolder, this, 10);
+    labsongfolder =
+        new QLabel(QStringLiteral("    没带来的歌曲，请按歌名放在：\n    ") + userDataFolder + QStringLiteral("/song/歌名.mv"), this);
+    labsongfolder->setObjectName(QStringLiteral("labsongfolder"));
+    labsongfolder->setFont(ui::childFont(10));
+    labsongfolder->setWordWrap(true);
+    labsongfolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     Command1 = new ui::DcButton(QStringLiteral("确  定"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -61,6 +67,7 @@ frmabout::frmabout(const QString& userDataFolder, QWidget* parent) : QDialog(par
     layout->addLayout(pictures);
     layout->addWidget(Label2);
     layout->addWidget(labdatafolder);
+    layout->addWidget(labsongfolder);
     layout->addLayout(button);
 }
 

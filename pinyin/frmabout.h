@@ -23,6 +23,8 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* labdatafolder = nullptr;
+    // Where a parent puts their own file of a song that does not come with Pimbra.
+    QLabel* labsongfolder = nullptr;
     ui::DcButton* Command1 = nullptr;
 
     void setVisible(bool visible) override;

@@ -3,13 +3,8 @@
 #include "ClipTable.h"
 #include "CpvSlider.h"
 #include "DcButton.h"
-#include "FakeShell.h"
 #include "Form1.h"
-#include "MciControl.h"
-#include "MemoryMixer.h"
-#include "MemoryWaveInput.h"
-#include "RecordingEngine.h"
-#include "Rnd.h"
+#include "WindowDoubles.h"
 
 #include <QLabel>
 #include <QTest>
@@ -18,20 +13,12 @@
 
 // The practice window on test doubles: virtual time, logged messages, a recording clip player and a mixer
 // whose speakers run from 0 to 65535.
-struct KalvoWindow : ::testing::Test {
-    ui::FakeShell shell;
-    ui::ScriptedRnd rnd;
-    audio::RecordingEngine engine{[this] { return shell.now(); }};
-    audio::MciControl mmc1{engine};
-    audio::MemoryMixer mixer;
-    audio::MemoryWaveInput waveIn;
+struct KalvoWindow : ::testing::Test, suite::testing::WindowDoubles {
     std::unique_ptr<kalvo::Form1> form;
 
     void SetUp() override {
         shell.setProgramFolder(QStringLiteral("/opt/kalvo"));
-        mixer.addControl(audio::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, audio::MIXERCONTROL_CONTROLTYPE_VOLUME, 0,
-                         65535, 32768);
-        mixer.addControl(audio::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, audio::MIXERCONTROL_CONTROLTYPE_MUTE, 0, 1, 0);
+        addSpeakers(32768);
     }
 
     void start() {

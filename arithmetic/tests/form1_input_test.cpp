@@ -190,6 +190,38 @@ TEST_F(KalvoUnderHands, AHeldKeyGivesOneCharacterHoweverItsRepeatsAreFlagged) {
     EXPECT_EQ(form->textanswer->text(), "55");
 }
 
+TEST_F(KalvoUnderHands, AHeldKeyInABoundBoxGivesOneCharacter) {
+    start();
+    form->dcButton7->click();
+    QTest::mouseClick(form->Option8, Qt::LeftButton);
+    for (QLineEdit* box : {form->Text2, form->Text3}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        box->clear();
+        // A held 7 as X11 sends it, then a held Backspace, then two quick strokes of 4.
+        queuePress(Qt::Key_7, 1000);
+        for (ulong t = 1500; t <= 2000; t += 33) {
+            queueRelease(Qt::Key_7, t, t % 2 == 0);
+            queuePress(Qt::Key_7, t, t % 2 == 0);
+        }
+        queueRelease(Qt::Key_7, 2040);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->text(), "7");
+        queueKey(Qt::Key_4, 2100, 2150);
+        queueKey(Qt::Key_4, 2151, 2190);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->text(), "744");
+        queuePress(Qt::Key_Backspace, 3000);
+        queueRelease(Qt::Key_Backspace, 3500);
+        queuePress(Qt::Key_Backspace, 3500);
+        queueRelease(Qt::Key_Backspace, 3600);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->text(), "74");
+    }
+    EXPECT_TRUE(shell.messages().empty()) << "a held digit is no fifth digit";
+}
+
 TEST_F(KalvoUnderHands, DeleteEditsTheAnswerAndTheBoundBoxes) {
     start();
     form->dcButton7->click();

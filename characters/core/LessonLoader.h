@@ -96,6 +96,11 @@ private:
     std::int32_t reccount_ = 0;
 };
 
+// The data paths of vorda's lesson database and of the voice its lessons are read in, written as the program's data
+// paths are (Shell::dataPath turns the backslashes into the platform's).
+inline const QString lessonDatabasePath = QStringLiteral("\\zimbrel.dat");
+inline const QString voicePath = QStringLiteral("\\voice\\voice.voc");
+
 // The picture's data path for a lesson's "num" field: "\tu\" + num without surrounding spaces + ".tu".
 // Empty when num would reach outside the picture folder.
 QString picturePath(const QString& num);

@@ -1,6 +1,7 @@
 #include "LessonForm.h"
 
 #include "LessonText.h"
+#include "WholeAreaOption.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -42,8 +43,8 @@ LessonForm::LessonForm(QWidget* parent) : QWidget(parent) {
     picture->setFixedSize(120, 150);
     picture->setAlignment(Qt::AlignCenter);
     picture->setFrameShape(QFrame::StyledPanel);
-    espeakVoice = named(new QRadioButton(QStringLiteral("电脑朗读"), this), "espeakVoice", QStringLiteral("电脑朗读"));
-    micVoice = named(new QRadioButton(QStringLiteral("话筒录音"), this), "micVoice", QStringLiteral("话筒录音"));
+    espeakVoice = named(new ui::WholeAreaOption(QStringLiteral("电脑朗读"), this), "espeakVoice", QStringLiteral("电脑朗读"));
+    micVoice = named(new ui::WholeAreaOption(QStringLiteral("话筒录音"), this), "micVoice", QStringLiteral("话筒录音"));
     voices_ = new QButtonGroup(this);
     voices_->addButton(espeakVoice);
     voices_->addButton(micVoice);

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "CpvSlider.h"
-#include "FakeShell.h"
 #include "Form1.h"
 #include "LessonFiles.h"
-#include "MciControl.h"
-#include "MemoryMixer.h"
-#include "MemoryWaveInput.h"
-#include "RecordingEngine.h"
-#include "Rnd.h"
+#include "WindowDoubles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,14 +23,8 @@
 // The character trainer's window on test doubles: virtual time, logged messages, a recording clip player, an
 // in-memory mixer and a program folder holding the fixture lessons as a SQLite zimbrel.dat, plus lesson 2,
 // "数字歌", whose text begins with a number and has five content rows.
-struct VordaWindow : ::testing::Test {
+struct VordaWindow : ::testing::Test, suite::testing::WindowDoubles {
     QTemporaryDir dir;
-    ui::FakeShell shell;
-    ui::ScriptedRnd rnd;
-    audio::RecordingEngine engine{[this] { return shell.now(); }};
-    audio::MciControl mmc1{engine};
-    audio::MemoryMixer mixer;
-    audio::MemoryWaveInput waveIn;
     std::unique_ptr<vorda::Form1> form;
 
     void SetUp() override {
@@ -46,9 +35,7 @@ struct VordaWindow : ::testing::Test {
         QImage reward(8, 8, QImage::Format_RGB32);
         reward.fill(Qt::yellow);
         reward.save(dir.filePath(QStringLiteral("answer/0.gtu")), "PNG");
-        mixer.addControl(audio::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, audio::MIXERCONTROL_CONTROLTYPE_VOLUME, 0, 65535,
-                         32768);
-        mixer.addControl(audio::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, audio::MIXERCONTROL_CONTROLTYPE_MUTE, 0, 1, 0);
+        addSpeakers(32768);
     }
 
     void writeLessons(bool withShip) {

@@ -64,8 +64,8 @@ const InputCase cases[] = {
      {{0, Act::Click, "quiz:labwordA"}, {2500, Act::Click, "quiz:labwordB"}}, "朗 读", "1/1/0", "Command1", "quiz", 2, -1},
     {"Enter on the focused 开始 while its question is spoken asks anew without counting", "question",
      {{0, Act::Click, "quiz:dcButton5"}, {100, Act::Key, "Return"}}, "朗 读", "0/0/0", "dcButton5", "quiz", 2, -1},
-    {"退 出 during the praise leaves the quiz; the next question is still spoken", "question",
-     {{0, Act::Click, "quiz:labwordA"}, {500, Act::Click, "quiz:exitcheck"}}, "朗 读", "1/1/0", "Text1", "text", 3, -1},
+    {"退 出 during the praise leaves the quiz and asks no next question", "question",
+     {{0, Act::Click, "quiz:labwordA"}, {500, Act::Click, "quiz:exitcheck"}}, "朗 读", "1/1/0", "Text1", "text", 2, -1},
 };
 
 struct VordaHands : VordaWindow {

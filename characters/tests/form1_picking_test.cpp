@@ -20,10 +20,11 @@ TEST_F(VordaPicking, CharacterModeShowsThePinyinOnACharacterAndTheSpaceAfterIt) 
         EXPECT_EQ(selected(), QStringLiteral("月")) << unit;
         EXPECT_EQ(form->Text1->toolTip(), QStringLiteral(" yuè ")) << unit;
     }
-    // Full-width punctuation is one two-byte character: picked whole, with no pinyin of its own.
+    // Full-width punctuation is one two-byte character: picked whole, with no pinyin of its own, so the tip
+    // shows none rather than the pinyin of the character before it.
     moveOver(unitOf(QStringLiteral("。")));
     EXPECT_EQ(selected(), QStringLiteral("。"));
-    EXPECT_EQ(form->Text1->toolTip(), QStringLiteral(" yuè "));
+    EXPECT_EQ(form->Text1->toolTip(), QString());
 
     pressOn(yue);
     EXPECT_EQ(playedSpans(), (Spans{{1410, 2100}}));
@@ -31,11 +32,11 @@ TEST_F(VordaPicking, CharacterModeShowsThePinyinOnACharacterAndTheSpaceAfterIt) 
     EXPECT_FALSE(form->speaking);
 }
 
-TEST_F(VordaPicking, TheFirstCharacterOfARowComesWithTheLineEnd) {
+TEST_F(VordaPicking, TheFirstCharacterOfARowComesWithTheLineEndAndShowsItsOwnPinyin) {
     moveOver(unitOf(QStringLiteral("月")));
     moveOver(unitOf(QStringLiteral("弯")));
     EXPECT_EQ(selected(), QStringLiteral("\n弯"));
-    EXPECT_EQ(form->Text1->toolTip(), QStringLiteral(" yuè ")) << "the pick is not a character of the list";
+    EXPECT_EQ(form->Text1->toolTip(), QStringLiteral(" wān ")) << "not the pinyin of the character before it";
     pressOn(unitOf(QStringLiteral("弯")));
     EXPECT_EQ(playedSpans(), (Spans{{910, 1400}}));
     EXPECT_EQ(form->hang, 1);

@@ -201,6 +201,24 @@ TEST_F(VordaWindow, ReadingModeButtonsSetTheModeAndStopASpeech) {
     }
 }
 
+TEST_F(VordaWindow, TheToolbarShowsWhichReadingModeIsOn) {
+    const char* const keys[] = {"readword", "readline", "readall"};
+    const auto checkedKeys = [&] {
+        QStringList on;
+        for (const char* key : keys)
+            if (buttonWidget(key)->property("readingModeOn").toBool()) on << QString::fromLatin1(key);
+        return on;
+    };
+    start();
+    EXPECT_EQ(checkedKeys(), QStringList{QStringLiteral("readword")}) << "character mode at start";
+    chooseLesson(QStringLiteral("小小的船"));
+    // A press on the mode that is on already keeps it shown as on.
+    for (const char* key : {"readline", "readall", "readall", "readword"}) {
+        click(key);
+        EXPECT_EQ(checkedKeys(), QStringList{QString::fromLatin1(key)}) << key;
+    }
+}
+
 TEST_F(VordaWindow, PauseButtonPausesTheClipPlayer) {
     start();
     QTest::mouseClick(form->Command1, Qt::LeftButton);

@@ -98,7 +98,7 @@ QImage drawSongFrame(const Song& song, const SongTiming& timing, int ms, QSize s
     return image;
 }
 
-QImage drawOwnFileFrame(const QString& name, const QStringList& sentences, const QStringList& places, QSize size) {
+QImage drawOwnFileFrame(const QString& name, const QStringList& sentences, QSize size) {
     QImage image(size, QImage::Format_RGB888);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -107,21 +107,14 @@ QImage drawOwnFileFrame(const QString& name, const QStringList& sentences, const
 
     const double w = size.width();
     const double h = size.height();
-    drawCentred(painter, QStringLiteral("《%1》").arg(name), QRectF(0, h * 0.04, w, h * 0.16), cjkFont(h * 0.09, true),
+    drawCentred(painter, QStringLiteral("《%1》").arg(name), QRectF(0, h * 0.06, w, h * 0.18), cjkFont(h * 0.1, true),
                 QColor(170, 60, 20));
-    double y = h * 0.22;
+    const double lineHeight = h * 0.16;
+    double y = (h * 0.3 + h - sentences.size() * lineHeight) / 2;
     for (const QString& sentence : sentences) {
-        drawCentred(painter, sentence, QRectF(0, y, w, h * 0.1), cjkFont(h * 0.06, false), QColor(90, 40, 20));
-        y += h * 0.1;
+        drawCentred(painter, sentence, QRectF(0, y, w, lineHeight), cjkFont(h * 0.08, false), QColor(90, 40, 20));
+        y += lineHeight;
     }
-    const QRectF card(w * 0.03, y + h * 0.03, w * 0.94, h * 0.95 - y - h * 0.03);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 252, 240));
-    painter.drawRoundedRect(card, 10, 10);
-    const double lineHeight = card.height() / std::max<qsizetype>(1, places.size());
-    for (int i = 0; i < places.size(); ++i)
-        drawCentred(painter, places[i], QRectF(card.left() + 6, card.top() + i * lineHeight, card.width() - 12, lineHeight),
-                    cjkFont(i == 0 ? h * 0.042 : h * 0.032, i == 0), QColor(40, 60, 120));
     return image;
 }
 

@@ -15,8 +15,7 @@ QImage drawSongFrame(const Song& song, const SongTiming& timing, int ms, QSize s
 // Where the band of the line being sung lies in a picture of that size.
 QRectF currentLineBand(QSize size);
 
-// The picture of a song we do not ship: its name, the kind words to the child and the place where a parent puts
-// their own file of that name.
-QImage drawOwnFileFrame(const QString& name, const QStringList& sentences, const QStringList& places, QSize size);
+// The picture of a song we do not ship: its name and the kind words to the child.
+QImage drawOwnFileFrame(const QString& name, const QStringList& sentences, QSize size);
 
 }  // namespace songs

@@ -73,7 +73,7 @@ bool makeOwnFileSong(const QString& name, speech::EspeakSpeaker& speaker, const 
     const int lengthMs = kBeforeMs + saidMs + kAfterMs;
     const QString wav = scratch.filePath(name + QStringLiteral(".wav"));
     if (!writeSound(said, speaker.sampleRate(), lengthMs, kBeforeMs, wav)) return false;
-    const QImage frame = songs::drawOwnFileFrame(name, sentences, songs::ownFilePlaces(name), kFrameSize);
+    const QImage frame = songs::drawOwnFileFrame(name, sentences, kFrameSize);
     const QString partial = target + QStringLiteral(".part");
     return finish(encoder::encodeMovie(movieJob([&](int) { return frame; }, lengthMs, wav, partial)), partial, target);
 }

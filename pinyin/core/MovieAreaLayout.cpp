@@ -21,8 +21,13 @@ MovieAreaLayout movieAreaLayout(QSizeF screen, QMarginsF frame, double menuBar) 
     const double clientHeight = std::max(0.0, layout.window.height() - menuBar);
 
     const double pictureHeight = clientHeight - 50;
-    const double pictureWidth = outerHeight * 1.313;
-    layout.picture = QRectF((screen.width() - pictureWidth) / 2, 0, pictureWidth, pictureHeight);
+    const double ruleWidth = outerHeight * 1.313;
+    // A screen narrower than that (a portrait one) gets a movie area as wide as the window, so the movie and the
+    // stop button stay on the screen.
+    if (ruleWidth <= layout.window.width())
+        layout.picture = QRectF((screen.width() - ruleWidth) / 2, 0, ruleWidth, pictureHeight);
+    else
+        layout.picture = QRectF(0, 0, layout.window.width(), pictureHeight);
     layout.stop = QRectF(layout.picture.right() - kStopWidth - 40, layout.picture.bottom() - kStopHeight - 40,
                          kStopWidth, kStopHeight);
     return layout;

@@ -19,7 +19,7 @@ struct MovieAreaLayout {
 // The size rule of the window's start-up. The window's outer size is the screen's width by the screen's height less
 // 330 twips; frame is what the window manager draws around the window (title bar and borders), menuBar the menu
 // bar's height. The movie area is as tall as the client area less 50 twips and as wide as 1.313 outer heights,
-// centred on the screen.
+// centred on the screen; on a screen narrower than that it is as wide as the window.
 MovieAreaLayout movieAreaLayout(QSizeF screen, QMarginsF frame, double menuBar);
 
 }  // namespace pinyin

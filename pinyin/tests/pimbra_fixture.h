@@ -1,10 +1,8 @@
 #pragma once
 
-#include "FakeShell.h"
 #include "Form1.h"
-#include "MemoryMixer.h"
-#include "MemoryWaveInput.h"
 #include "RecordingMovieControl.h"
+#include "WindowDoubles.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,14 +16,12 @@ namespace pinyin::testing {
 
 // A Pimbra window on test doubles: a fake shell whose program folder is a fresh temporary folder, a recording
 // movie control and an in-memory mixer whose speakers have a volume control (0 … 65535) and a mute switch.
-class PimbraFixture : public ::testing::Test {
+class PimbraFixture : public ::testing::Test, public suite::testing::WindowDoubles {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         shell.setProgramFolder(folder.path());
-        speakerVolume = mixer.addControl(audio::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS,
-                                         audio::MIXERCONTROL_CONTROLTYPE_VOLUME, 0, 65535, 65535);
-        mixer.addControl(audio::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, audio::MIXERCONTROL_CONTROLTYPE_MUTE, 0, 1, 0);
+        speakerVolume = addSpeakers(65535);
     }
 
     // Starts (or restarts) the program: a new window on the same mixer and program folder.
@@ -61,9 +57,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    ui::FakeShell shell;
-    audio::MemoryMixer mixer;
-    audio::MemoryWaveInput waveIn;
     std::uint32_t speakerVolume = 0;
     std::unique_ptr<Form1> window;
     std::vector<std::unique_ptr<RecordingMovieControl>> movies;

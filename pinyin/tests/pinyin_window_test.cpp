@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -75,6 +76,33 @@ TEST_F(PimbraWindow, SizeRuleRunsAgainWithTheRealFrameOnceTheWindowIsShown) {
     EXPECT_NEAR(form.Picture1->height(), form.centralWidget()->height() - 3, 1);
     const QRect stop = form.dcButton1->geometry();
     EXPECT_NEAR(form.Picture1->geometry().bottom() - stop.bottom(), 3, 1);
+}
+
+// On a screen narrower than 1024 pixels, landscape or portrait, every titled menu stays on the menu bar (none behind
+// its overflow button) and the movie area with its stop button stays inside the window.
+TEST_F(PimbraWindow, EveryMenuAndTheMovieAreaFitANarrowScreen) {
+    const QSize screens[] = {QSize(9600, 7200), QSize(12000, 9000), QSize(9000, 12000), QSize(15360, 11520),
+                             QSize(19200, 12000)};
+    for (const QSize screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width() / 15) + " x " + std::to_string(screen.height() / 15));
+        shell.setScreenTwips(screen);
+        pinyin::Form1& form = start();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QMenuBar* bar = form.menuBar();
+        EXPECT_EQ(form.frameGeometry().width(), screen.width() / 15);
+        for (QAction* entry : bar->actions()) {
+            if (!entry->menu()) continue;
+            const QRect place = bar->actionGeometry(entry);
+            EXPECT_TRUE(place.isValid() && bar->rect().contains(place)) << entry->text().toStdString();
+        }
+        auto* overflow = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        EXPECT_TRUE(overflow == nullptr || !overflow->isVisible());
+        const QRect client = form.centralWidget()->rect();
+        EXPECT_TRUE(client.contains(form.Picture1->geometry())) << form.Picture1->geometry().left() << " "
+                                                                << form.Picture1->geometry().width();
+        EXPECT_TRUE(client.contains(form.dcButton1->geometry()));
+    }
 }
 
 // On desktops with a global menu bar the menus would leave the window; they stay in it.
@@ -315,4 +343,8 @@ TEST_F(PimbraWindow, AParentsOwnMoviesComeFirstFileByFileAndTheAboutWindowSaysWh
     ASSERT_NE(form.aboutWindow->labdatafolder, nullptr);
     EXPECT_TRUE(form.aboutWindow->labdatafolder->text().endsWith(QStringLiteral("\n    ") + own));
     EXPECT_EQ(form.aboutWindow->labdatafolder->parentWidget(), form.aboutWindow);
+    // The folder of a parent's own songs, for the songs that do not come with Pimbra.
+    ASSERT_NE(form.aboutWindow->labsongfolder, nullptr);
+    EXPECT_TRUE(form.aboutWindow->labsongfolder->text().contains(own + QStringLiteral("/song/歌名.mv")));
+    EXPECT_EQ(form.aboutWindow->labsongfolder->parentWidget(), form.aboutWindow);
 }

@@ -151,7 +151,7 @@ void AlsaMixer::closeHandle() {
 std::int32_t AlsaMixer::open() {
     if (handle_ != nullptr)
         return 0;
-    lastOpenAttempt_ = std::chrono::steady_clock::now();
+    reopening_.attempted();
     snd_mixer_t* handle = nullptr;
     int result = snd_mixer_open(&handle, 0);
     if (result < 0)
@@ -173,7 +173,7 @@ bool AlsaMixer::refresh() {
         closeHandle();
         lost_ = true;
     }
-    if (!lost_ || std::chrono::steady_clock::now() - lastOpenAttempt_ < kReopenInterval)
+    if (!lost_ || !reopening_.due())
         return false;
     return open() == 0;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "MixerDevice.h"
+#include "ReopenThrottle.h"
 
 #include <alsa/asoundlib.h>
 
-#include <chrono>
 #include <string>
 
 namespace audio {
@@ -17,12 +17,10 @@ namespace audio {
 //
 // A sound server behind the device can go away while the program runs (it ends, crashes or restarts): the pulse
 // plugin then fails every call on the handle. The next read or write closes that handle and opens the device
-// afresh, at most once per `kReopenInterval`, so the mixer follows a restarted server; until one is there again,
+// afresh, at most once per `ReopenThrottle::kInterval`, so the mixer follows a restarted server; until one is there again,
 // reads give nothing and writes are refused. Control IDs stay the same across a reopening.
 class AlsaMixer : public MixerDevice {
 public:
-    static constexpr std::chrono::milliseconds kReopenInterval{500};
-
     explicit AlsaMixer(std::string device = "default") : device_(std::move(device)) {}
     ~AlsaMixer() override;
     AlsaMixer(const AlsaMixer&) = delete;
@@ -46,7 +44,7 @@ private:
     std::string device_;
     snd_mixer_t* handle_ = nullptr;
     bool lost_ = false;  // the handle failed and was closed; reads and writes try to open the device again
-    std::chrono::steady_clock::time_point lastOpenAttempt_{};
+    ReopenThrottle reopening_;
 };
 
 }  // namespace audio

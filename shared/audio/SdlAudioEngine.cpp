@@ -33,7 +33,7 @@ int nativeRate() {
 
 SdlAudioEngine::SdlAudioEngine() : SdlAudioEngine(Options{}) {}
 
-SdlAudioEngine::SdlAudioEngine(Options options) : options_(options) {
+SdlAudioEngine::SdlAudioEngine(Options options) : options_(options), reopening_(options.reopenInterval) {
     // The window toolkit owns the process's signals.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The audio subsystem comes up with the first device: on a sound server it connects and lists the devices,
@@ -67,7 +67,7 @@ bool SdlAudioEngine::open(const std::string& path) {
 }
 
 void SdlAudioEngine::openDevice() {
-    lastOpenAttempt_ = Clock::now();
+    reopening_.attempted();
     letGo_ = false;
     // A driver whose sound server went away may stay tied to the old connection: start the audio subsystem afresh.
     // SDL counts its users, so while another part of the program holds it this only gives our share back and takes
@@ -131,7 +131,7 @@ void SdlAudioEngine::closeDevice() {
 bool SdlAudioEngine::ensureDevice() {
     if (device_ != 0 && !lost()) return true;
     // A device let go for being idle comes back at once; a lost or missing one at most once per interval.
-    if (!letGo_ && Clock::now() - lastOpenAttempt_ < options_.reopenInterval) return false;
+    if (!letGo_ && !reopening_.due()) return false;
     if (device_ != 0) closeDevice();
     openDevice();
     return device_ != 0;

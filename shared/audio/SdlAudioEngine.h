@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AudioEngine.h"
+#include "ReopenThrottle.h"
 #include "SoundFile.h"
 #include "SpanReader.h"
 
@@ -102,7 +103,7 @@ private:
     int deviceRate_ = 0;
     int deviceChannels_ = 0;
     int devicePeriod_ = 0;
-    std::chrono::steady_clock::time_point lastOpenAttempt_{};
+    ReopenThrottle reopening_;
     bool quitting_ = false;
     std::condition_variable idleWake_;
     std::thread watcher_;

@@ -22,10 +22,9 @@ bool SdlWaveInput::open() {
     wanted_ = true;
     if (device_ != 0)
         return true;
-    const auto now = std::chrono::steady_clock::now();
-    if (failed_ && now - lastOpenAttempt_ < kReopenInterval)
+    if (failed_ && !reopening_.due())
         return false;
-    lastOpenAttempt_ = now;
+    reopening_.attempted();
     failed_ = !openDevice();
     return !failed_;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ReopenThrottle.h"
 #include "WaveInput.h"
 
 #include <SDL.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
+#include <utility>
 
 namespace audio {
 
@@ -15,13 +16,12 @@ namespace audio {
 //
 // The device can go away while it records (the sound server ends or restarts) or be missing when asked for. A
 // lost device is noticed at the next requeue(), which then closes it and opens one again; a failed or lost device
-// gets a new attempt at most once per `kReopenInterval`, from open() or from requeue() while the input is wanted
+// gets a new attempt at most once per `ReopenThrottle::kInterval`, from open() or from requeue() while the input is wanted
 // (opened and not closed since). Recording then starts over with both buffers empty.
 class SdlWaveInput : public WaveInput {
 public:
-    static constexpr std::chrono::milliseconds kReopenInterval{500};
-
-    SdlWaveInput() = default;
+    // `now` is where the reopening interval reads the time: the steady clock unless a test moves its own.
+    explicit SdlWaveInput(TimeSource now = {}) : reopening_(ReopenThrottle::kInterval, std::move(now)) {}
     ~SdlWaveInput() override;
     SdlWaveInput(const SdlWaveInput&) = delete;
     SdlWaveInput& operator=(const SdlWaveInput&) = delete;
@@ -55,7 +55,7 @@ private:
     int peak_ = 0;
     bool wanted_ = false;  // opened by the owner and not closed since
     bool failed_ = false;  // the last attempt failed or the device was lost: the next one waits for its interval
-    std::chrono::steady_clock::time_point lastOpenAttempt_{};
+    ReopenThrottle reopening_;
 };
 
 }  // namespace audio

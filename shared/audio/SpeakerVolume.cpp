@@ -8,7 +8,9 @@ namespace audio {
 
 SpeakerVolume::SpeakerVolume(MixerDevice& mixer, WaveInput& waveIn) : mixer_(mixer), waveIn_(waveIn) {}
 
-SpeakerVolume::~SpeakerVolume() = default;
+SpeakerVolume::~SpeakerVolume() {
+    if (mutedFound_ && mixerVolume_->VolumeMute() != *mutedFound_) mixerVolume_->setVolumeMute(*mutedFound_);
+}
 
 void SpeakerVolume::openLevel() { mixerVolume_ = std::make_unique<cVolume>(mixer_, waveIn_); }
 
@@ -26,7 +28,10 @@ int SpeakerVolume::sliderPosition() const { return audio::sliderPosition(level()
 
 bool SpeakerVolume::muted() const { return mixerVolume_->VolumeMute(); }
 
-void SpeakerVolume::setMuted(bool muted) { mixerVolume_->setVolumeMute(muted); }
+void SpeakerVolume::setMuted(bool muted) {
+    if (!mutedFound_) mutedFound_ = mixerVolume_->VolumeMute();
+    mixerVolume_->setVolumeMute(muted);
+}
 
 void SpeakerVolume::setPosition(std::int32_t position) {
     if (!speakerVolume_) return;

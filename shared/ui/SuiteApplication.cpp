@@ -3,6 +3,7 @@
 #include "ChildFont.h"
 #include "ChineseQtTexts.h"
 #include "FontConfiguration.h"
+#include "QuitOnSignals.h"
 
 namespace ui {
 
@@ -16,6 +17,7 @@ SuiteApplication::SuiteApplication(int& argc, char** argv, const std::function<v
     fontsRead.wait();
     useChildFont();
     useChineseQtTexts(this);
+    quitOnSignals(*this);
 }
 
 }  // namespace ui

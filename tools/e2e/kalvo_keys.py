@@ -81,9 +81,7 @@ try:
 
     # A right answer to the only problem of the range 2 to 2, checked with a double Enter: the second Enter comes
     # during the praise.
-    # An option without a caption takes clicks on its round mark only, at its left end.
-    custom = desktop.find(window, "radio button", "自定义").queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    desktop.press_pointer(custom.x + 6, custom.y + custom.height // 2)
+    desktop.press_pointer(*desktop.screen_centre(desktop.find(window, "radio button", "自定义")))
     for bound in ("最小的数", "最大的数"):
         box = desktop.poll(lambda: shown(window, "text", bound), seconds=10, what=f"the box {bound} shown")
         desktop.press_pointer(*desktop.screen_centre(box))

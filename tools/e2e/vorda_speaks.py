@@ -1,6 +1,7 @@
 """vorda, used as a child would with the mouse: the lesson list opens from the toolbar, a lesson is chosen and its
 text shows with its title, a press on a character of the text is heard on the sound card, and once reading aloud
-is switched off a press is heard no more.
+is switched off a press is heard no more. The pinyin tip of the first character of a row is that character's own.
+退 出 clicked while the quiz praises an answer leaves the quiz, and nothing more is said.
 
 Run inside tools/e2e/session with /usr/bin/python3:  vorda_speaks.py <vorda executable> <screenshot.png>
 """
@@ -9,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
+import pyatspi  # noqa: E402
 
 exe, shot = sys.argv[1], sys.argv[2]
 TITLE = "Zindle3.0版"
@@ -33,6 +35,13 @@ def place_of_character(text_view):
     return offset
 
 
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:  # a stale accessible
+        return False
+
+
 def point_at(text_view, offset):
     """Moves the pointer onto a character and waits until the text shows it picked."""
     x, y = desktop.character_centre(text_view, offset)
@@ -53,6 +62,15 @@ try:
     desktop.poll(lambda: shows_title(text_view), seconds=10, what=f"the lesson text showing its title {LESSON} on its first line")
     desktop.check(True, f"choosing {LESSON} shows its text with its title")
 
+    # From 到 in the second row to 飞, the first character of that row: the tip follows with 飞's own pinyin.
+    text = desktop.text_of(text_view)
+    for character, pinyin in (("到", " dào "), ("飞", " fēi ")):
+        at = text.find(character)
+        desktop.move_pointer(*desktop.character_centre(text_view, at))
+        desktop.poll(lambda: text_view.description == pinyin, seconds=10,
+                     what=f"the tip of {character} showing {pinyin!r} (it shows {text_view.description!r})")
+    desktop.check(True, "the first character of a row shows its own pinyin")
+
     offset = place_of_character(text_view)
     x, y = point_at(text_view, offset)
     with desktop.SinkRecording() as heard:
@@ -61,6 +79,28 @@ try:
         desktop.check(loudest > 1000, f"a press on {CHARACTER} is heard (loudest sample {loudest})")
         desktop.wait_for_quiet(heard, quiet_seconds=0.5, seconds=15)
     desktop.screenshot(shot)
+
+    # The quiz: an answer, and 退 出 clicked while its praise (or the wrong-answer phrase) is spoken. The quiz is
+    # left and nothing more is said: no next question behind the lesson text.
+    desktop.press_pointer(*desktop.screen_centre(desktop.find(window, "push button", "本课练习")))
+    start = desktop.find(window, "push button", "开始")
+    desktop.poll(lambda: showing(start), seconds=20, what="the quiz panel open")
+    with desktop.SinkRecording() as heard:
+        desktop.press_pointer(*desktop.screen_centre(start))
+        first = desktop.find(start.parent, "push button", "第一个字")
+        desktop.poll(lambda: first.description != "", seconds=20, what="a question asked")
+        heard.wait_for_sound(seconds=15)
+        desktop.wait_for_quiet(heard, quiet_seconds=0.5, seconds=15)
+    exit_quiz = desktop.find(start.parent, "push button", "退 出")
+    with desktop.SinkRecording() as heard:
+        desktop.press_pointer(*desktop.screen_centre(first))
+        heard.wait_for_sound(seconds=15)
+        desktop.press_pointer(*desktop.screen_centre(exit_quiz))
+        desktop.poll(lambda: not showing(start), seconds=20, what="the quiz left by 退 出 during the praise")
+    with desktop.SinkRecording() as heard:
+        loudest = heard.loudest_after(seconds=2)
+    desktop.check(loudest == 0 and showing(text_view),
+                  f"退 出 during the praise leaves the quiz and nothing more is said (loudest sample {loudest})")
 
     desktop.press_pointer(*desktop.screen_centre(desktop.find(window, "push button", "朗 读")))
     desktop.find(window, "push button", "不朗读")
@@ -83,4 +123,4 @@ try:
 finally:
     app.terminate()
     app.wait(timeout=10)
-print("vorda end to end: 5 passed, 0 failed")
+print("vorda end to end: 7 passed, 0 failed")

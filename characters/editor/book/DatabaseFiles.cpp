@@ -7,23 +7,30 @@
 
 namespace editor {
 
-const QString DatabaseFiles::vordaName = QStringLiteral("zimbrel.dat");
-const QString DatabaseFiles::vordaPath = QStringLiteral("\\zimbrel.dat");
-const QString DatabaseFiles::vordaVoicePath = QStringLiteral("\\voice\\voice.voc");
+namespace {
+
+// A data path as a path below a folder.
+QString below(const QString& dataPath) { return QString(dataPath).replace(QLatin1Char('\\'), QLatin1Char('/')); }
+
+}  // namespace
+
+const QString DatabaseFiles::vordaName = vorda::lessonDatabasePath.mid(1);
+const QString DatabaseFiles::vordaPath = vorda::lessonDatabasePath;
+const QString DatabaseFiles::vordaVoicePath = vorda::voicePath;
 
 DatabaseFiles::DatabaseFiles(const QString& database) : database_(QFileInfo(database).absoluteFilePath()) {
     const QFileInfo info(database_);
     folder_ = readByVorda() ? info.absolutePath() : info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
 }
 
-QString DatabaseFiles::voice() const { return folder_ + QStringLiteral("/voice/voice.voc"); }
+QString DatabaseFiles::voice() const { return folder_ + below(vorda::voicePath); }
 
 QString DatabaseFiles::pictureFolder() const { return folder_ + QStringLiteral("/tu"); }
 
 QString DatabaseFiles::picture(const QString& num) const {
-    QString relative = vorda::picturePath(num);
+    const QString relative = vorda::picturePath(num);
     if (relative.isEmpty()) return {};
-    return folder_ + relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return folder_ + below(relative);
 }
 
 QString DatabaseFiles::backupFolder() const { return folder_ + QStringLiteral("/backup"); }
@@ -44,7 +51,7 @@ namespace {
 // A data file of a database by its relative path as vorda writes it. A database under another name without a
 // folder of its own was renamed from zimbrel.dat: its files lie beside it.
 QString present(const DatabaseFiles& files, const QString& relative, const ui::Shell& shell) {
-    const QString path = QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString path = below(relative);
     const QString folder = QFileInfo::exists(files.folder()) ? files.folder() : QFileInfo(files.database()).absolutePath();
     return QFileInfo::exists(folder + path) ? folder + path : shell.dataPath(relative);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "EditorWindow.h"
-#include "FakeShell.h"
+#include "Form1TextView.h"
 #include "FixedSpanVoicer.h"
 #include "LessonFiles.h"
-#include "MciControl.h"
 #include "MemorySoundCapture.h"
 #include "MicRecorder.h"
 #include "ReadingDictionary.h"
-#include "RecordingEngine.h"
 #include "ScriptedDialogs.h"
+#include "WindowDoubles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +17,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPushButton>
-#include "Form1TextView.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,13 +31,11 @@
 // SQLite zimbrel.dat with a voice file; the user's own data folder is empty; the reading dictionary knows the
 // fixture's characters and a few more, 行 and 长 with two readings each; clips get fixed spans; the clip player
 // records what it is told on the virtual clock. Keys go through Qt's window system queue to the focus widget.
-struct EditorFixture : ::testing::Test {
+struct EditorFixture : ::testing::Test, suite::testing::WindowDoubles {
     QTemporaryDir vordaFolder;
     QTemporaryDir userFolder;
-    ui::FakeShell shell;
     editor::ScriptedDialogs dialogs;
-    audio::RecordingEngine engine{[this] { return shell.now(); }};
-    audio::MciControl player{engine};
+    audio::MciControl& player = mmc1;
     audio::MemorySoundCapture capture;
     editor::MicRecorder recorder{capture};
     editor::MicTakes takes;

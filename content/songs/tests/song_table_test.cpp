@@ -3,7 +3,6 @@
 #include "SongTable.h"
 #include "SongTiming.h"
 #include "TableFileForTest.h"
-#include "UserDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -100,15 +99,9 @@ TEST(SongTiming, TheLineShownIsTheLineOfTheNoteHeard) {
     }
 }
 
-TEST(OwnFileSong, ShowsPimbrasOwnDataFolder) {
-    const QString home = QStringLiteral("/home/child");
-    const QStringList places = songs::ownFilePlaces(QStringLiteral("小燕子"));
-    ASSERT_EQ(places.size(), 2);
-    QString expected = ui::userDataFolder(QString(), home, QStringLiteral("pimbra")) + QStringLiteral("/song/小燕子.mv");
-    expected.replace(home, QStringLiteral("~"));
-    EXPECT_EQ(places[0], expected);
-    const QString underXdg = ui::userDataFolder(QStringLiteral("/xdg"), home, QStringLiteral("pimbra"));
-    EXPECT_TRUE(places[1].contains(QString(underXdg).replace(QStringLiteral("/xdg"), QStringLiteral("$XDG_DATA_HOME")) +
-                                   QStringLiteral("/song/小燕子.mv")))
-        << places[1].toStdString();
+TEST(OwnFileSong, SpeaksToTheChildWithoutFoldersOrSettings) {
+    const QString said = songs::ownFileSentences().join(QString());
+    EXPECT_TRUE(said.contains(QStringLiteral("这首歌还不在这里"))) << said.toStdString();
+    for (const char16_t* forParents : {u"/", u"~", u"XDG", u".mv", u"文件夹", u"文件"})
+        EXPECT_FALSE(said.contains(QString::fromUtf16(forParents))) << said.toStdString();
 }

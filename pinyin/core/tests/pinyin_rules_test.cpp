@@ -119,3 +119,26 @@ TEST(MovieAreaLayout, WindowWithItsFrameKeepsTheOuterSizeWhateverTheFrame) {
         EXPECT_EQ(layout.stop.size(), QSizeF(1215, 495)) << c.what;
     }
 }
+
+// On a screen narrower than the movie area the size rule would give (a portrait screen), the movie area is as wide
+// as the window and starts at its left edge; the movie keeps its aspect inside it. Where the rule's area fits, the
+// rule stands.
+TEST(MovieAreaLayout, MovieAreaStaysInsideANarrowWindow) {
+    struct Case {
+        QSizeF screen;
+        double width;
+        double left;
+    };
+    const Case cases[] = {
+        {{9000, 12000}, 9000, 0},                                   // 600 × 800
+        {{11520, 15360}, 11520, 0},                                 // 768 × 1024
+        {{12000, 9000}, 8670 * 1.313, (12000 - 8670 * 1.313) / 2},  // 800 × 600
+    };
+    for (const Case& c : cases) {
+        const MovieAreaLayout layout = movieAreaLayout(c.screen, {0, 0, 0, 0}, 450);
+        EXPECT_DOUBLE_EQ(layout.picture.width(), c.width) << c.screen.width();
+        EXPECT_DOUBLE_EQ(layout.picture.left(), c.left) << c.screen.width();
+        EXPECT_GE(layout.stop.left(), 0) << c.screen.width();
+        EXPECT_LE(layout.stop.right(), layout.window.width()) << c.screen.width();
+    }
+}

@@ -28,6 +28,10 @@ protected:
             std::filesystem::remove(path);
     }
 
+    // The time the input's reopening interval reads; moved by hand.
+    SteadyTime now{};
+    TimeSource clock() { return [this] { return now; }; }
+
     // Queues finished buffers again until `count` have finished; bounded by two seconds.
     static int waitForBuffers(SdlWaveInput& input, int count) {
         int finished = 0;
@@ -89,13 +93,14 @@ TEST_F(SdlWaveInputTest, OpeningTwiceKeepsOneDeviceAndClosingIsHarmlessWhenClose
 // The disk driver cannot open a capture file that does not exist, as a sound server that is not there yet.
 TEST_F(SdlWaveInputTest, AFailedDeviceIsTriedAgainOnlyAfterItsIntervalAlsoFromRequeue) {
     setenv("SDL_DISKAUDIOFILEIN", "/nonexistent/mixer-wave-input.raw", 1);
-    SdlWaveInput input;
+    SdlWaveInput input(clock());
     EXPECT_FALSE(input.open());
     record(silence(WaveInput::kBufferBytes));
+    now += ReopenThrottle::kInterval - std::chrono::milliseconds(1);
     EXPECT_FALSE(input.open()) << "tried again within the interval";
     EXPECT_EQ(input.requeue(), 0);
     EXPECT_FALSE(input.recording());
-    std::this_thread::sleep_for(SdlWaveInput::kReopenInterval + std::chrono::milliseconds(50));
+    now += std::chrono::milliseconds(1);
     input.requeue();
     EXPECT_TRUE(input.recording()) << "requeue() did not try again once the interval had passed";
     EXPECT_GE(waitForBuffers(input, 1), 1);
@@ -103,11 +108,11 @@ TEST_F(SdlWaveInputTest, AFailedDeviceIsTriedAgainOnlyAfterItsIntervalAlsoFromRe
 
 TEST_F(SdlWaveInputTest, AClosedInputIsNotOpenedAgainByRequeue) {
     setenv("SDL_DISKAUDIOFILEIN", "/nonexistent/mixer-wave-input.raw", 1);
-    SdlWaveInput input;
+    SdlWaveInput input(clock());
     EXPECT_FALSE(input.open());
     input.close();
     record(silence(16));
-    std::this_thread::sleep_for(SdlWaveInput::kReopenInterval + std::chrono::milliseconds(50));
+    now += ReopenThrottle::kInterval;
     EXPECT_EQ(input.requeue(), 0);
     EXPECT_FALSE(input.recording());
 }

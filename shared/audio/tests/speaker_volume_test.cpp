@@ -3,6 +3,8 @@
 #include "SpeakerVolume.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace audio {
 namespace {
@@ -52,6 +54,40 @@ TEST_F(SpeakerVolumeTest, MutingWritesTheSpeakersSwitch) {
     EXPECT_EQ(*mixer.value(MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_MUTE), 1);
     volume.setMuted(false);
     EXPECT_FALSE(volume.muted());
+}
+
+TEST_F(SpeakerVolumeTest, TheMuteSwitchFoundIsPutBackWhenTheVolumeGoes) {
+    struct Case {
+        const char* what;
+        std::int32_t found;
+        std::vector<bool> switched;
+    };
+    const Case cases[] = {
+        {"muted by the program", 0, {true}},
+        {"muted and unmuted again", 0, {true, false}},
+        {"unmuted by the program", 1, {false}},
+        {"unmuted and muted again", 1, {false, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        mixer.setValue(MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_MUTE, c.found);
+        auto owned = std::make_unique<SpeakerVolume>(mixer, waveIn);
+        owned->openLevel();
+        for (bool muted : c.switched) owned->setMuted(muted);
+        owned.reset();
+        EXPECT_EQ(*mixer.value(MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_MUTE), c.found)
+            << c.what;
+    }
+}
+
+TEST_F(SpeakerVolumeTest, AMuteSwitchTheProgramNeverTouchedIsLeftAsItIs) {
+    auto owned = std::make_unique<SpeakerVolume>(mixer, waveIn);
+    owned->openLevel();
+    // Someone mutes the speakers elsewhere while the program runs.
+    mixer.setValue(MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_MUTE, 1);
+    const auto writes = mixer.writes().size();
+    owned.reset();
+    EXPECT_EQ(mixer.writes().size(), writes);
+    EXPECT_EQ(*mixer.value(MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, MIXERCONTROL_CONTROLTYPE_MUTE), 1);
 }
 
 TEST_F(SpeakerVolumeTest, AMixerThatDoesNotOpenLeavesVolminAtZero) {
