@@ -21,6 +21,17 @@ namespace {
 const QString kMissingTitle = QStringLiteral("文件丢失");
 const QString kPinyinMissing = QStringLiteral("文件丢失，本拼音不能正常学习！请重新安装");
 const QString kSongMissing = QStringLiteral("文件丢失，本歌曲不能正常欣赏！请重新安装");
+const QString kNoticeTitle = QStringLiteral("提示");
+const QString kMovieTooLarge = QStringLiteral("这个动画文件太大了，不能播放。请换一个文件，或重新安装。");
+const QString kSoundLost = QStringLiteral("现在放不出声音了，动画会继续放。请爸爸妈妈检查一下声音，再重新打开拼音练习。");
+
+QString troubleText(MovieTrouble trouble) {
+    switch (trouble) {
+    case MovieTrouble::TooLarge: return kMovieTooLarge;
+    case MovieTrouble::SoundLost: return kSoundLost;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -42,6 +53,7 @@ Form1::Form1(ui::Shell& shell, MovieControl& movie, audio::MixerDevice& mixer, a
     Picture1->setPalette(QPalette(Qt::black, Qt::black));
     Picture1->setAccessibleName(QStringLiteral("动画"));
 
+    movie_.onTrouble([this](MovieTrouble trouble) { shell_.message(troubleText(trouble), kNoticeTitle); });
     if (QWidget* view = movie_.view()) {
         view->setParent(Picture1);
         view->setAccessibleName(QStringLiteral("动画播放"));

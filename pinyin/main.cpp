@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
 
     ui::QtShell shell(QStringLiteral("pimbra"));
     audio::SdlWaveInput waveIn;
-    // The Flash module is the program's own part and comes from its folder only, never from the user's data.
-    pinyin::PlayerMovieControl movie(shell.dataPath(QStringLiteral("\\ruffle\\player.html")),
+    // The Flash module and the page that hosts Ruffle, which may read local files, are the program's own part and
+    // come from its folders only, never from the user's data.
+    pinyin::PlayerMovieControl movie(shell.installedDataPath(QStringLiteral("\\ruffle\\player.html")),
                                      QCoreApplication::applicationDirPath() + QStringLiteral("/pimbra_flash.so"));
     // The first movie starts once the window is on the screen.
     movie.hold();

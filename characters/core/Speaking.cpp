@@ -3,8 +3,10 @@
 #include "MciControl.h"
 #include "Module1.h"
 #include "Shell.h"
+#include "SpanReader.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,8 +46,11 @@ void playclip(Voice& voice, std::int32_t from, std::int32_t to, std::int32_t dur
     voice.mmc.setTo(to);
     voice.mmc.setCommand("play");
     voice.shell.pump();
-    // A span that ends before it starts would ask for a negative wait: there is nothing to wait for.
-    const double wait = std::nearbyint(static_cast<double>(duration) * 0.9);
+    // A span that ends before it starts would ask for a negative wait: there is nothing to wait for. Nothing
+    // longer than the player's longest span is played, so no wait is longer either: a damaged record of weeks
+    // would otherwise hold the window, deaf to the child, long after the sound has stopped.
+    const auto played = std::min<std::int64_t>(duration, audio::SpanReader::kLongestSpanMs);
+    const double wait = std::nearbyint(static_cast<double>(played) * 0.9);
     voice.shell.wait(wait > 0 ? static_cast<int>(wait) : 0);
     voice.shell.pump();
 }

@@ -33,8 +33,8 @@ struct Voice {
 // Opens the voice recording on the player; it stays open until the program ends.
 void openvoice(audio::MciControl& mmc, const QString& path);
 
-// Plays the span [from, to] and returns after nine tenths of duration, with window events pumped before
-// and after the wait. The next clip cuts this one when it starts.
+// Plays the span [from, to] and returns after nine tenths of duration (of at most the longest span the player
+// plays), with window events pumped before and after the wait. The next clip cuts this one when it starts.
 void playclip(Voice& voice, std::int32_t from, std::int32_t to, std::int32_t duration);
 
 // Highlights the first occurrence of word at or after the 1-based character position start and records

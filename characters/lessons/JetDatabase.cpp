@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 // glib first: mdbtools.h is a C header that expects its types already declared when included from C++.
 #include <glib.h>
@@ -17,6 +18,9 @@ namespace {
 
 // Memo fields (lesson texts) may be longer than libmdb's default bind buffer of 16384 bytes.
 constexpr std::size_t bindSize = 1 << 18;
+// Jet's own limit on the fields of a table. Every field gets a bind buffer, so a count the file makes up (up to
+// 65535) would otherwise ask for gigabytes before a single record is read.
+constexpr unsigned maxColumns = 255;
 
 // libmdb takes its text encoding from the MDBICONV environment variable when a file is opened; the store
 // always wants UTF-8, so the variable is set aside for the duration of the open.
@@ -94,6 +98,9 @@ private:
             MdbTableDef* t;
             ~TableCloser() { mdb_free_tabledef(t); }
         } closer{table};
+        if (table->num_cols > maxColumns)
+            throw StoreError(std::string("table ") + entry->object_name + " claims " + std::to_string(table->num_cols) +
+                             " fields, more than the " + std::to_string(maxColumns) + " a Jet table can have");
         if (!mdb_read_columns(table)) throw StoreError(std::string("cannot read table ") + entry->object_name);
 
         auto data = std::make_shared<TableData>();

@@ -2,6 +2,7 @@
 
 #include "MemoryTable.h"
 #include "SqliteHandles.h"
+#include "SqliteLimits.h"
 #include "TableName.h"
 
 namespace lessons {
@@ -24,26 +25,38 @@ FieldValue columnValue(sqlite3_stmt* s, int i) {
     }
 }
 
+std::size_t sizeOf(const FieldValue& value) {
+    const auto* text = std::get_if<std::string>(&value.data());
+    return sizeof(FieldValue) + (text ? text->size() : 0);
+}
+
 class SqliteDatabase : public Database {
 public:
     explicit SqliteDatabase(Connection db) : db_(std::move(db)) { readTableNames(); }
 
     std::vector<std::string> tableNames() const override { return names_; }
 
+    // Reads the table's stored columns by name: a generated column, which the file holds as a formula whose
+    // value may be of any size, is never computed.
     std::unique_ptr<RecordSet> openTable(const std::string& name) override {
         if (!isPlainTableName(name) || !hasTable(name)) throw StoreError("no table " + name);
-        Statement s = prepare("SELECT * FROM " + quotedName(name) + " ORDER BY rowid");
         auto table = std::make_shared<TableData>();
-        const int columns = sqlite3_column_count(s.get());
-        for (int i = 0; i < columns; ++i) {
-            const char* field = sqlite3_column_name(s.get(), i);
-            table->fields.emplace_back(field ? field : "");
-        }
+        table->fields = storedColumns(name);
+        if (table->fields.empty()) throw StoreError("no fields in table " + name);
+        std::string columns;
+        for (const auto& field : table->fields) columns += (columns.empty() ? "" : ", ") + quotedName(field);
+        Statement s = prepare("SELECT " + columns + " FROM " + quotedName(name) + " ORDER BY rowid");
+        const int count = static_cast<int>(table->fields.size());
+        std::size_t size = 0;
         int rc;
         while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
             std::vector<FieldValue> row;
-            row.reserve(static_cast<std::size_t>(columns));
-            for (int i = 0; i < columns; ++i) row.push_back(columnValue(s.get(), i));
+            row.reserve(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) {
+                row.push_back(columnValue(s.get(), i));
+                size += sizeOf(row.back());
+            }
+            if (size > untrustedSqlite::tableSizeLimit) throw StoreError("table " + name + " is too large");
             table->rows.push_back(std::move(row));
         }
         if (rc != SQLITE_DONE) throw StoreError(std::string("cannot read table ") + name + ": " + sqlite3_errmsg(db_.get()));
@@ -60,15 +73,25 @@ private:
         return Statement(raw);
     }
 
-    void readTableNames() {
-        Statement s = prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+    std::vector<std::string> texts(Statement s) const {
+        std::vector<std::string> values;
         int rc;
         while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-            if (text) names_.emplace_back(text);
+            if (text) values.emplace_back(text);
         }
         if (rc != SQLITE_DONE) throw StoreError(std::string("cannot read database: ") + sqlite3_errmsg(db_.get()));
+        return values;
     }
+
+    // table_info leaves out generated and hidden columns.
+    std::vector<std::string> storedColumns(const std::string& table) const {
+        Statement s = prepare("SELECT name FROM pragma_table_info(?) ORDER BY cid");
+        sqlite3_bind_text(s.get(), 1, table.c_str(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
+        return texts(std::move(s));
+    }
+
+    void readTableNames() { names_ = texts(prepare("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")); }
 
     Connection db_;
     std::vector<std::string> names_;
@@ -81,6 +104,7 @@ std::unique_ptr<Database> openSqliteDatabase(const std::string& path) {
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     Connection db(raw);
     if (rc != SQLITE_OK) throw StoreError("cannot open " + path);
+    if (!untrustedSqlite::guard(db.get())) throw StoreError("cannot open " + path + " safely");
     return std::make_unique<SqliteDatabase>(std::move(db));
 }
 

@@ -15,6 +15,10 @@ bool readNumber(const QString& text, double& number) {
     return ok && std::isfinite(number);
 }
 
+// The longest side a board may have. The view sizes its texts by the board and turns them into whole pixels, so
+// a board of 1e300 units would give a number no int holds; a real board is about a thousand units wide.
+constexpr double kLongestBoardSide = 100000;
+
 bool readPoint(const QString& text, QPointF& point) {
     const QStringList xy = text.split(QLatin1Char(','));
     double x = 0, y = 0;
@@ -104,7 +108,8 @@ bool readJigsawGame(const QByteArray& bytes, JigsawGame& game, QString& error) {
         bool ok = false;
         if (keyword == QLatin1String("board") && fields.size() == 3) {
             double width = 0, height = 0;
-            ok = readNumber(fields[1], width) && readNumber(fields[2], height) && width > 0 && height > 0;
+            ok = readNumber(fields[1], width) && readNumber(fields[2], height) && width > 0 && height > 0 &&
+                 width <= kLongestBoardSide && height <= kLongestBoardSide;
             game.board = QSizeF(width, height);
         } else if (keyword == QLatin1String("praise") && fields.size() == 2) {
             game.praise = fields[1];

@@ -13,7 +13,7 @@ namespace pinyin {
 
 // A jigsaw game as its file describes it. The file is UTF-8 text; its first line is the signature
 // "PIMBRA-JIGSAW 1", every other line a keyword and its fields a tab apart:
-//   board   <width> <height>                    the playing area in board units
+//   board   <width> <height>                    the playing area in board units, at most 100000 a side
 //   praise  <words>                             shown when the last piece is in place
 //   sound   <base64 of a WAV file>              played when the last piece is in place
 //   level   <name> <caption>                    starts a level (the caption may be left out): the lines after it,

@@ -20,6 +20,9 @@ public:
     void setPlaying(bool playing) override;
     void setMenu(bool shown) override;
     void unload() override;
+    void onTrouble(std::function<void(MovieTrouble)> tell) override { tell_ = std::move(tell); }
+    // Tells of a trouble as the real control would.
+    void meetTrouble(MovieTrouble trouble) const { if (tell_) tell_(trouble); }
 
     // Every call as text: "Movie=<path>", "Playing=true", "Menu=false", "Geometry=x,y wxh", "Unload".
     const QStringList& calls() const { return calls_; }
@@ -37,6 +40,7 @@ private:
     QString current_;
     QRect geometry_;
     bool menu_ = true;
+    std::function<void(MovieTrouble)> tell_;
 };
 
 }  // namespace pinyin

@@ -11,7 +11,8 @@ class FlashMovieView : public QWidget {
 public:
     using QWidget::QWidget;
 
-    // Loads the movie at path and plays it from the start; a file that cannot be read leaves the view empty.
+    // Loads the movie at path and plays it from the start; a file that cannot be read, or is larger than a
+    // movie read whole may be, leaves the view empty.
     virtual void play(const QString& path) = 0;
     virtual void setPaused(bool paused) = 0;
     virtual void setMenuShown(bool shown) = 0;

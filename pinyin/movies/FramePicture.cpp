@@ -36,6 +36,7 @@ struct ChromaRows {
 
 QImage fromYuv(const QVideoFrame& frame, const YuvWeights& w, ChromaRows (*chromaRow)(const QVideoFrame&, int)) {
     QImage image(frame.width(), frame.height(), QImage::Format_RGB32);
+    if (image.isNull()) return image;  // a size Qt cannot hold, or no memory for it
     for (int y = 0; y < frame.height(); ++y) {
         const uchar* luma = frame.bits(0) + y * frame.bytesPerLine(0);
         const ChromaRows chroma = chromaRow(frame, y / 2);

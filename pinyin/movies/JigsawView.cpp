@@ -1,8 +1,8 @@
 #include "JigsawView.h"
 
 #include "JoinedWaves.h"
+#include "WholeMovie.h"
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -61,10 +61,10 @@ JigsawView::JigsawView(std::unique_ptr<WaveSound> sound, QWidget* parent) : QWid
 
 bool JigsawView::play(const QString& path) {
     unload();
-    QFile file(path);
+    const std::optional<QByteArray> bytes = readWholeMovie(path);
     JigsawGame game;
     QString error;
-    if (!file.open(QIODevice::ReadOnly) || !readJigsawGame(file.readAll(), game, error)) return false;
+    if (!bytes || !readJigsawGame(*bytes, game, error)) return false;
     game_ = std::move(game);
     for (int i = 0; i < static_cast<int>(game_->levels.size()) && game_->levels.size() > 1; ++i) {
         const JigsawLevel& level = game_->levels[i];

@@ -23,7 +23,7 @@ public:
     explicit JigsawView(std::unique_ptr<WaveSound> sound, QWidget* parent = nullptr);
 
     // Loads the game at path and starts it afresh (at its level buttons when it has several levels); returns
-    // false, with the view empty, when the file is no game.
+    // false, with the view empty, when the file is no game or larger than a game read whole may be.
     bool play(const QString& path);
     // Ends the game and its sound; the view shows nothing.
     void unload();

@@ -4,6 +4,7 @@
 #include "FlashMovieView.h"
 #include "JigsawView.h"
 #include "VideoMovieView.h"
+#include "WholeMovie.h"
 
 #include <QStackedWidget>
 
@@ -17,6 +18,9 @@ PlayerMovieControl::PlayerMovieControl(const QString& rufflePage, const QString&
     stack_->setContextMenuPolicy(Qt::NoContextMenu);
     empty_ = new QWidget(stack_);
     video_ = new VideoMovieView(soundOutputs_, stack_);
+    QObject::connect(video_, &VideoMovieView::soundLost, video_, [this] {
+        if (tell_) tell_(MovieTrouble::SoundLost);
+    });
     jigsaw_ = new JigsawView(std::make_unique<EffectWaveSound>(soundOutputs_), stack_);
     stack_->addWidget(empty_);
     stack_->addWidget(video_);
@@ -40,6 +44,10 @@ void PlayerMovieControl::setMovie(const QString& path) {
         return;
     }
     MovieKind kind = movieKindOfFile(path);
+    if ((kind == MovieKind::Flash || kind == MovieKind::Game) && tooLargeToReadWhole(path)) {
+        kind = MovieKind::Missing;
+        if (tell_) tell_(MovieTrouble::TooLarge);
+    }
     if (kind == MovieKind::Flash && !ensureSwf()) kind = MovieKind::Missing;
     if (kind == MovieKind::Game && !jigsaw_->play(path)) kind = MovieKind::Missing;
     if (kind != MovieKind::Video) video_->unload();

@@ -18,7 +18,8 @@ class JigsawView;
 class VideoMovieView;
 
 // The real movie control: each file goes to the player its first bytes call for, Flash movies to Ruffle in a
-// web view, jigsaw games to the jigsaw view, everything else to the video player. The web engine is only loaded, from the Flash module, with the
+// web view, jigsaw games to the jigsaw view, everything else to the video player. A game or Flash movie larger than
+// those players read whole leaves the area empty and is told of as MovieTrouble::TooLarge. The web engine is only loaded, from the Flash module, with the
 // first Flash movie; without the module Flash movies leave the area empty.
 class PlayerMovieControl : public MovieControl {
 public:
@@ -32,6 +33,7 @@ public:
     void setPlaying(bool playing) override;
     void setMenu(bool shown) override;
     void unload() override;
+    void onTrouble(std::function<void(MovieTrouble)> tell) override { tell_ = std::move(tell); }
 
     // Until release(), movies chosen and played or paused are only remembered, and release() then plays the last
     // movie chosen as it was last asked to. The window's first movie is chosen before the window shows; its player
@@ -62,6 +64,7 @@ private:
     bool held_ = false;
     std::optional<QString> heldMovie_;
     std::optional<bool> heldPlaying_;
+    std::function<void(MovieTrouble)> tell_;
 };
 
 }  // namespace pinyin

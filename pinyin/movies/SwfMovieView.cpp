@@ -1,6 +1,7 @@
 #include "SwfMovieView.h"
 
-#include <QFile>
+#include "WholeMovie.h"
+
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -50,12 +51,12 @@ SwfMovieView::~SwfMovieView() {
 }
 
 void SwfMovieView::play(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = readWholeMovie(path);
+    if (!bytes) {
         unload();
         return;
     }
-    const QByteArray movie = file.readAll().toBase64();
+    const QByteArray movie = bytes->toBase64();
     runWhenReady(QStringLiteral("pimbraPlay('%1', %2);").arg(QString::fromLatin1(movie), jsBool(menuShown_)));
 }
 

@@ -14,6 +14,16 @@
 
 namespace pinyin {
 
+namespace {
+
+// The threads and their players are never waited for, and never destroyed: either would wait on the hung thread.
+std::vector<std::pair<QThread*, MoviePlayback*>>& leftBehind() {
+    static auto* const left = new std::vector<std::pair<QThread*, MoviePlayback*>>;
+    return *left;
+}
+
+}  // namespace
+
 VideoMovieView::VideoMovieView(SoundOutputs& outputs, QWidget* parent) : QWidget(parent), outputs_(outputs) {
     setObjectName(QStringLiteral("videoMovie"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -41,6 +51,7 @@ QMediaPlayer* VideoMovieView::player() const { return playback_ ? playback_->pla
 
 template <typename Call>
 void VideoMovieView::send(Call call) {
+    if (!thread_ && threadsLeft() >= kMostThreadsLeft) return;
     if (!thread_) makeMovieThread();
     ++sent_;
     QMetaObject::invokeMethod(playback_, [playback = playback_, done = done_, call] {
@@ -64,13 +75,16 @@ void VideoMovieView::makeMovieThread() {
     thread_->start();
 }
 
-// The thread and its player are never waited for, and never destroyed: either would wait on the hung thread. A
-// thread that was only slow still gets the calls sent to it, the last one an unload, so it does not play on.
+// A thread that was only slow still gets the calls sent to it, the last one an unload, so it does not play on; then
+// it ends, rather than running on to the end of the program.
 void VideoMovieView::leaveMovieThread() {
-    static auto* const left = new std::vector<std::pair<QThread*, MoviePlayback*>>;
     playback_->disconnect(this);
-    QMetaObject::invokeMethod(playback_, [playback = playback_] { playback->unload(); });
-    left->emplace_back(thread_, playback_);
+    QMetaObject::invokeMethod(playback_, [playback = playback_] {
+        playback->unload();
+        QThread::currentThread()->quit();
+    });
+    leftBehind().emplace_back(thread_, playback_);
+    ++threadsLeft_;
     thread_ = nullptr;
     playback_ = nullptr;
     done_ = std::make_shared<std::atomic<int>>(0);
@@ -87,16 +101,19 @@ void VideoMovieView::checkAnswered() {
         return;
     }
     leaveMovieThread();
+    const bool silenced = !silent_ && threadsLeft() >= kHangsBeforeSilence;
+    silent_ = silent_ || silenced;
     if (!movie_.isEmpty()) {
         const QString movie = movie_;
         play(movie);
     }
+    if (silenced) emit soundLost();
 }
 
 void VideoMovieView::play(const QString& path) {
     movie_ = path;
     frame_ = QImage();
-    const std::optional<QAudioDevice> device = outputs_.current();
+    const std::optional<QAudioDevice> device = silent_ ? std::nullopt : outputs_.current();
     send([path, device](MoviePlayback& playback) { playback.play(path, device); });
     update();
 }

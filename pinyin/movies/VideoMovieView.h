@@ -27,12 +27,20 @@ class SoundOutputs;
 // GStreamer's PulseAudio sink reports it from its streaming thread while holding a lock that a call into the
 // pipeline (a stop, a new source, the player's own position query) waits for, and the report waits for a lock that
 // such a call holds: the thread that made the call hangs for good. So a movie thread that has not done a call within
-// `kAnswerTime` is left behind with its player, unused for the life of the program, and the current movie starts
-// again on a new movie thread, whose sound connects to the server afresh.
+// `kAnswerTime` is left behind with its player, unused for the life of the program (a thread that was only slow ends
+// once it has done its calls), and the current movie starts again on a new movie thread, whose sound connects to the
+// server afresh.
+//
+// A sound server that takes connections and never answers would make a thread hang every `kAnswerTime`, so after
+// `kHangsBeforeSilence` threads left behind the movies play on without sound (no sound sink, nothing that can hang
+// on the server) and soundLost() tells of it, once. Should a thread hang even so, no new one is made after
+// `kMostThreadsLeft`: the area then stays black.
 class VideoMovieView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kAnswerTime = 5000;  // milliseconds: generous, as a slow machine makes its first player slowly
+    static constexpr int kHangsBeforeSilence = 2;
+    static constexpr int kMostThreadsLeft = 3;
 
     // outputs tells which sound device each movie plays on; it must outlive the view.
     explicit VideoMovieView(SoundOutputs& outputs, QWidget* parent = nullptr);
@@ -49,6 +57,12 @@ public:
     bool caughtUp() const { return *done_ == sent_; }
     // True while a video picture is shown, false after unload() or a file that did not play.
     bool showingVideo() const { return !frame_.isNull(); }
+    // How many movie threads this view has left behind, hung.
+    int threadsLeft() const { return threadsLeft_; }
+
+signals:
+    // Movies play without sound from now on, as the sound server stopped answering.
+    void soundLost();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +85,8 @@ private:
     QTimer watchdog_;
     QString movie_;  // the movie that plays, empty when none does
     bool paused_ = false;
+    int threadsLeft_ = 0;
+    bool silent_ = false;
     QImage frame_;
 };
 

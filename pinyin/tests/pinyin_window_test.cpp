@@ -224,6 +224,27 @@ TEST_F(PimbraWindow, MissingItemLoadsTheIdleMovieThenTellsTheChild) {
     EXPECT_TRUE(movie->movies().contains(ang));
 }
 
+// The movie area meets these on its own, while a movie is chosen or plays; the window tells the person kindly.
+TEST_F(PimbraWindow, TroublesOfTheMovieAreaAreToldInAMessage) {
+    start();
+    struct Case {
+        pinyin::MovieTrouble trouble;
+        QString text;
+    };
+    const Case cases[] = {
+        {pinyin::MovieTrouble::TooLarge, QStringLiteral("这个动画文件太大了，不能播放。请换一个文件，或重新安装。")},
+        {pinyin::MovieTrouble::SoundLost,
+         QStringLiteral("现在放不出声音了，动画会继续放。请爸爸妈妈检查一下声音，再重新打开拼音练习。")},
+    };
+    for (const Case& c : cases) {
+        shell.clearLog();
+        movie->meetTrouble(c.trouble);
+        ASSERT_EQ(shell.messages().size(), 1u);
+        EXPECT_EQ(shell.messages()[0].text, c.text);
+        EXPECT_EQ(shell.messages()[0].title, QStringLiteral("提示"));
+    }
+}
+
 TEST_F(PimbraWindow, MissingItemWithoutTheIdleMovieKeepsThePlayingMovie) {
     const QString song = addMovie(QStringLiteral("\\song\\上学歌.mv"));
     pinyin::Form1& form = start();

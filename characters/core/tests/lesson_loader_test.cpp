@@ -13,6 +13,7 @@ using lessons::TableData;
 using lessons::testing::NamedTable;
 using lessons::testing::findTable;
 using lessons::testing::fixtureTables;
+using lessons::testing::execSqlite;
 using lessons::testing::jetFixture;
 using lessons::testing::lessonTable;
 using lessons::testing::writeSqlite;
@@ -299,6 +300,21 @@ TEST_F(LoaderOnVariants, MissingLessonFieldLoadsNoLesson) {
     EXPECT_FALSE(s.view);
     EXPECT_EQ(s.notices, QStringList{u"课程数据库的表(kewen)缺少字段(wenzi)！"_qs});
     EXPECT_EQ(loader_.lessonid(), 0);
+}
+
+// A lesson file of a few kilobytes whose lesson text is a generated field of 900 MB: the field is never computed,
+// so the child hears of a missing field instead of the program taking gigabytes.
+TEST_F(LoaderOnVariants, GeneratedLessonTextIsAMissingField) {
+    auto tables = fixtureTables();
+    findTable(tables, "kewen")->data.fields[2] = "text";
+    path_ = dir_.filePath("zimbrel.dat");
+    writeSqlite(path_.toStdString(), tables);
+    execSqlite(path_.toStdString(),
+               "ALTER TABLE kewen ADD COLUMN neirong BLOB GENERATED ALWAYS AS (zeroblob(900000000)) VIRTUAL");
+    EXPECT_EQ(loader_.open(path_).items.size(), 7);
+    const auto s = loader_.select(u"我的家"_qs);
+    EXPECT_FALSE(s.view);
+    EXPECT_EQ(s.notices, QStringList{u"课程数据库的表(kewen)缺少字段(neirong)！"_qs});
 }
 
 TEST_F(LoaderOnVariants, DamagedLessonTableShowsTheTextAndKeepsThePreviousRows) {

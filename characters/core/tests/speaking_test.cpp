@@ -69,6 +69,23 @@ TEST_F(Speaking, PlayclipWaitsNineTenthsBetweenTwoPumps) {
     EXPECT_EQ(shell.waits().back(), 0);
 }
 
+TEST_F(Speaking, NoWaitOutlastsTheLongestSpanPlayed) {
+    playclip(voice, 0, 2'000'000'000, 2'000'000'000);
+    EXPECT_EQ(shell.waits(), std::vector<int>{54'000});  // 0.9 × 60 s
+    playclip(voice, 0, 60'000, 60'000);
+    EXPECT_EQ(shell.waits().back(), 54'000);
+    playclip(voice, 0, 59'990, 59'990);
+    EXPECT_EQ(shell.waits().back(), 53'991);
+}
+
+TEST_F(Speaking, ASpanOfWeeksInALessonHoldsTheRowForLessThanAMinute) {
+    state.readword = 1;
+    state.readlist = {{u"我"_qs, 0, 2'000'000'000, {}}, {u"家"_qs, 300370, 300720, {}}};
+    speak(u"\n我 家"_qs);
+    EXPECT_EQ(playTimes(), (std::vector<long long>{0, 54'000}));
+    EXPECT_FALSE(state.speaking);
+}
+
 TEST_F(Speaking, RowModePlaysEachSpanInOrderAndMovesTheHighlight) {
     state.readword = 1;
     state.readlist = {{u"我"_qs, 300000, 300350, {}}, {u"家"_qs, 300370, 300720, {}},

@@ -55,6 +55,18 @@ void writeSqlite(const std::string& path, const std::vector<NamedTable>& tables)
     sqlite3_close(db);
 }
 
+void execSqlite(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) throw std::runtime_error("cannot open " + path);
+    try {
+        exec(db, sql);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
+}
+
 TableData lessonTable(const std::vector<std::string>& rows, std::int64_t start) {
     TableData t{{"word", "RECbegin", "RECend", "RowNum"}, {}};
     std::vector<std::int64_t> counts;

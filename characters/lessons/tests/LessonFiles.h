@@ -16,6 +16,9 @@ struct NamedTable {
 // Writes the tables into a new SQLite file, rows in the order given, values with the type they hold.
 void writeSqlite(const std::string& path, const std::vector<NamedTable>& tables);
 
+// Runs SQL statements on a SQLite file, made when missing: for files no table list can describe.
+void execSqlite(const std::string& path, const std::string& sql);
+
 // The content of the Jet fixture lessons.mdb as tables; without the record of 船 when asked (missing-char.mdb).
 std::vector<NamedTable> fixtureTables(bool withShip = true);
 

@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 using namespace lessons;
@@ -137,4 +139,71 @@ TEST(LessonStore, DamagedSqliteFileIsAnError) {
 TEST(LessonStore, PlainTableNames) {
     for (const char* good : {"kewen", "lesson_12", "lesson_-3", "Recnum"}) EXPECT_TRUE(isPlainTableName(good)) << good;
     for (const char* bad : {"", "lesson 1", "a\"b", "课文", "x;y", "a.b"}) EXPECT_FALSE(isPlainTableName(bad)) << bad;
+}
+
+// Files whose few kilobytes describe far more data than any lesson: each gives a store error or is read without
+// the oversized part, and SQLite's memory stays small.
+TEST(LessonStore, SqliteFileCannotMakeTheReaderAllocateGigabytes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("zimbrel.dat").toStdString();
+    execSqlite(path,
+               "CREATE TABLE kewen (ID INTEGER, name TEXT,"
+               " neirong BLOB GENERATED ALWAYS AS (zeroblob(900000000)) VIRTUAL);"
+               "INSERT INTO kewen (ID, name) VALUES (1, '小小的船');");
+    sqlite3_memory_highwater(1);
+    auto kewen = openDatabase(path)->openTable("kewen");
+    EXPECT_LT(sqlite3_memory_highwater(0), 16 << 20);
+    EXPECT_FALSE(kewen->hasField("neirong")) << "a generated column is not read";
+    kewen->moveFirst();
+    EXPECT_EQ(kewen->text("name"), "小小的船");
+    EXPECT_GT(sqlite3_hard_heap_limit64(-1), 0) << "SQLite's memory has a hard limit";
+}
+
+TEST(LessonStore, OversizedSqliteValuesAreAnError) {
+    struct Case {
+        const char* what;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"one value of 2 MiB", "CREATE TABLE kewen (ID, name); INSERT INTO kewen VALUES (1, zeroblob(2 << 20));"},
+        {"40 values of 1000000 bytes",
+         "CREATE TABLE kewen (ID, name);"
+         "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 40)"
+         " INSERT INTO kewen SELECT k, zeroblob(1000000) FROM n;"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = dir.filePath("zimbrel.dat").toStdString();
+        execSqlite(path, c.sql);
+        auto db = openDatabase(path);
+        EXPECT_THROW(db->openTable("kewen"), StoreError) << c.what;
+    }
+}
+
+// The kewen table of lessons.mdb with a field count of 300 written into its definition page (a Jet table has at
+// most 255): the table is refused by name before any buffer is made, the other tables still read.
+TEST(LessonStore, JetTableClaimingTooManyFieldsIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath("lessons.mdb").toStdString();
+    std::ifstream in(jetFixture("lessons.mdb"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    constexpr std::size_t pageSize = 4096, kewenDefinition = 24 * pageSize, fieldCount = kewenDefinition + 45;
+    ASSERT_GT(bytes.size(), kewenDefinition + pageSize);
+    ASSERT_EQ(bytes[kewenDefinition], 0x02) << "a table definition page";
+    ASSERT_EQ(bytes[fieldCount], 5) << "kewen has five fields";
+    bytes[fieldCount] = static_cast<char>(300 & 0xff);
+    bytes[fieldCount + 1] = static_cast<char>(300 >> 8);
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    auto db = openDatabase(path);
+    try {
+        db->openTable("kewen");
+        ADD_FAILURE() << "kewen was read";
+    } catch (const StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("kewen claims 300 fields"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(db->openTable("recnum")->recordCount(), 22);
 }

@@ -55,6 +55,8 @@ TEST(JigsawGame, RefusesWhatIsNoGameWithTheLineAtFault) {
         {"PIMBRA-JIGSAW 2\n", "1: not a jigsaw game"},
         {"PIMBRA-JIGSAW 1\nboard\t0\t600\n", "2: malformed board line"},
         {"PIMBRA-JIGSAW 1\nboard\tnan\t600\n", "2: malformed board line"},
+        {"PIMBRA-JIGSAW 1\nboard\t1000\t1e300\n", "2: malformed board line"},
+        {"PIMBRA-JIGSAW 1\nboard\t100001\t600\n", "2: malformed board line"},
         {"PIMBRA-JIGSAW 1\nboard\t10\t10\npiece\ta\t#ff0000\t0,0\t0,0 inf,0 1,1\n", "3: malformed piece line"},
         {"PIMBRA-JIGSAW 1\nboard\t10\t10\npiece\ta\tred\t0,0\t0,0 1,0 1,1\n", "3: malformed piece line"},
         {"PIMBRA-JIGSAW 1\nboard\t10\t10\npiece\ta\t#ff0000\t0,0\t0,0 1,0\n", "3: malformed piece line"},

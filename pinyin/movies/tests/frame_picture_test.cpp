@@ -130,3 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FramePicture, AnEmptyFrameGivesNoPicture) { EXPECT_TRUE(pinyin::framePicture(QVideoFrame()).isNull()); }
 
 }  // namespace
+
+// A frame 70 million pixels wide: its planes fit in memory, but a picture that wide is more than Qt's images hold.
+TEST(FramePicture, AFrameTooWideForAPictureGivesNoPicture) {
+    for (const Pixels pixels : {QVideoFrameFormat::Format_YUV420P, QVideoFrameFormat::Format_NV12}) {
+        QVideoFrame frame(QVideoFrameFormat(QSize(70'000'000, 2), pixels));
+        ASSERT_TRUE(frame.isValid());
+        EXPECT_TRUE(pinyin::framePicture(frame).isNull());
+    }
+}

@@ -1,6 +1,7 @@
 #include "JigsawView.h"
 #include "JoinedWaves.h"
 #include "RecordingWaveSound.h"
+#include "WholeMovie.h"
 #include "real_input.h"
 
 #include <QFile>
@@ -97,6 +98,15 @@ TEST_F(JigsawViewTest, AFileThatIsNoGameLeavesTheViewEmptyAndSilent) {
     EXPECT_FALSE(sound->playing);
     EXPECT_EQ(view->accessibleDescription(), QString());
     EXPECT_FALSE(view->play(dir.filePath(QStringLiteral("missing.mv"))));
+}
+
+// A good game whose praise is so long that the file holds one byte more than a game may have.
+TEST_F(JigsawViewTest, AGameFileLargerThanAGameMayBeIsNotRead) {
+    QByteArray game = kTwoSquares;
+    game.replace("真棒！", QByteArray(pinyin::kLargestWholeMovie + 1 - game.size() + QByteArray("真棒！").size(), 'x'));
+    ASSERT_EQ(game.size(), pinyin::kLargestWholeMovie + 1);
+    EXPECT_FALSE(view->play(writeFile(game)));
+    EXPECT_EQ(view->puzzle(), nullptr);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "JigsawView.h"
 #include "ScriptedSoundOutputs.h"
 #include "VideoMovieView.h"
+#include "WholeMovie.h"
 #include "test_movies.h"
 
 #include <QDeadlineTimer>
@@ -13,9 +14,13 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <future>
+#include <vector>
 #include <gtest/gtest.h>
 
 using pinyin::MovieKind;
@@ -245,6 +250,75 @@ TEST_F(MoviePlayerTest, AMovieThreadThatHangsIsLeftAndTheNextMoviePlaysOnANewOne
         << "seen " << colourOnScreen(window).name().toStdString();
     EXPECT_NE(control.videoView()->player(), hung);
     hang.set_value();
+}
+
+// A sound server that takes connections and never answers hangs every new movie thread. After two are left behind
+// the movies play on without sound and the person is told once; should a silent thread hang too, no new one is
+// made and the area stays black.
+TEST_F(MoviePlayerTest, HungMovieThreadsAreBoundedAndThePersonIsToldSoundIsLost) {
+    std::vector<pinyin::MovieTrouble> troubles;
+    control.onTrouble([&](pinyin::MovieTrouble trouble) { troubles.push_back(trouble); });
+    const QColor red(220, 30, 30), blue(30, 30, 220);
+    const QString movies[] = {dir.filePath(QStringLiteral("red.mv")), dir.filePath(QStringLiteral("blue.mv"))};
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(movies[0], red));
+    ASSERT_TRUE(pinyin::testing::makeSolidColourWebm(movies[1], blue));
+    pinyin::VideoMovieView& view = *control.videoView();
+    control.setMovie(movies[0]);
+    ASSERT_TRUE(waitUntil([&] { return near(colourOnScreen(window), red); }, 20000));
+
+    std::promise<void> hang;
+    const auto held = hang.get_future().share();
+    std::vector<std::atomic<QThread*>> hungThreads(3);
+    int hangs = 0;
+    auto hangAndChoose = [&](int movie) {
+        ASSERT_TRUE(waitUntil([&] { return view.caughtUp() && view.player(); }, 20000));
+        QMetaObject::invokeMethod(view.player(), [held, &hung = hungThreads[hangs++]] {
+            hung = QThread::currentThread();
+            held.wait();
+        });
+        control.setMovie(movies[movie]);
+    };
+    hangAndChoose(1);
+    EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), blue); }, 20000));
+    EXPECT_TRUE(troubles.empty()) << "one hung thread: the sound is tried again";
+
+    hangAndChoose(0);
+    EXPECT_TRUE(waitUntil([&] { return near(colourOnScreen(window), red); }, 20000));
+    EXPECT_EQ(troubles, std::vector<pinyin::MovieTrouble>{pinyin::MovieTrouble::SoundLost});
+    ASSERT_TRUE(waitUntil([&] { return view.caughtUp() && view.player(); }, 20000));
+    EXPECT_EQ(view.player()->audioOutput(), nullptr) << "the movie plays on without sound";
+
+    hangAndChoose(1);
+    EXPECT_TRUE(waitUntil([&] { return view.threadsLeft() == pinyin::VideoMovieView::kMostThreadsLeft; }, 20000));
+    EXPECT_EQ(view.player(), nullptr) << "no new movie thread";
+    EXPECT_FALSE(view.showingVideo());
+    EXPECT_EQ(troubles.size(), 1u) << "told once";
+
+    // Threads that were only slow end once they have done their calls, rather than running on with the program.
+    hang.set_value();
+    EXPECT_TRUE(waitUntil([&] {
+        return std::all_of(hungThreads.begin(), hungThreads.end(), [](const auto& t) { return t && t.load()->isFinished(); });
+    }, 20000));
+}
+
+// A game or Flash movie is read whole, so a file larger than that may be is not handed to its player (nor is the
+// web engine loaded for it): the area stays empty and the person is told. The files are sparse.
+TEST_F(MoviePlayerTest, AGameOrFlashMovieTooLargeToReadWholeIsToldAndNotPlayed) {
+    std::vector<pinyin::MovieTrouble> troubles;
+    control.onTrouble([&](pinyin::MovieTrouble trouble) { troubles.push_back(trouble); });
+    const struct {
+        const char* name;
+        QByteArray start;
+    } files[] = {{"game.mv", "PIMBRA-JIGSAW 1\n"}, {"flash.mv", "FWS\x0a"}};
+    for (const auto& f : files) {
+        troubles.clear();
+        const QString path = writeFile(QString::fromLatin1(f.name), f.start);
+        ASSERT_TRUE(QFile::resize(path, pinyin::kLargestWholeMovie + 1));
+        control.setMovie(path);
+        EXPECT_EQ(control.showing(), MovieKind::Missing) << f.name;
+        EXPECT_EQ(troubles, std::vector<pinyin::MovieTrouble>{pinyin::MovieTrouble::TooLarge}) << f.name;
+    }
+    EXPECT_EQ(control.swfView(), nullptr);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ public:
     // the user's own file of that name when there is one, else the program folder's. Empty when the path would
     // lead out of the folders (a ".." part), so nothing outside them is ever opened.
     QString dataPath(const QString& relative) const;
+    // A data file that is part of the program, such as a page that may read local files: always the program
+    // folder's, whatever the user's folder holds. Empty for a path with a ".." part, as above.
+    QString installedDataPath(const QString& relative) const;
 };
 
 }  // namespace ui

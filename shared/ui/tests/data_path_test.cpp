@@ -73,6 +73,23 @@ TEST(DataPath, WithoutAUserFolderComesFromTheProgramFolder) {
     EXPECT_EQ(shell.dataPath(QStringLiteral("\\mv\\ü.mv")), root.path() + QStringLiteral("/mv/ü.mv"));
 }
 
+// A file that is part of the program (the Flash page, which may read local files) never comes from the user's
+// folder, even when the user has one of that name.
+TEST(DataPath, InstalledDataComesFromTheProgramFolderOnly) {
+    QTemporaryDir root;
+    const QString program = root.filePath(QStringLiteral("installed/pimbra"));
+    const QString user = root.filePath(QStringLiteral("home/.local/share/quenby-suite/pimbra"));
+    makeFile(program + QStringLiteral("/ruffle/player.html"));
+    makeFile(user + QStringLiteral("/ruffle/player.html"));
+    ui::FakeShell shell;
+    shell.setProgramFolder(program);
+    shell.setUserDataFolder(user);
+    EXPECT_EQ(shell.dataPath(QStringLiteral("\\ruffle\\player.html")), user + QStringLiteral("/ruffle/player.html"));
+    EXPECT_EQ(shell.installedDataPath(QStringLiteral("\\ruffle\\player.html")),
+              program + QStringLiteral("/ruffle/player.html"));
+    EXPECT_EQ(shell.installedDataPath(QStringLiteral("\\ruffle\\..\\..\\x.html")), QString());
+}
+
 struct FolderCase {
     const char* what;
     const char* xdgDataHome;
