@@ -1,13 +1,8 @@
 #include "DcButton.h"
-#include "FakeShell.h"
 #include "Form1.h"
 #include "LessonFiles.h"
-#include "MciControl.h"
-#include "MemoryMixer.h"
-#include "MemoryWaveInput.h"
 #include "QuizClips.h"
-#include "RecordingEngine.h"
-#include "Rnd.h"
+#include "WindowDoubles.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -62,22 +57,14 @@ QByteArray stepPicture(int step) {
     return png;
 }
 
-class QuizWindow : public ::testing::Test {
+class QuizWindow : public ::testing::Test, public suite::testing::WindowDoubles {
 protected:
     QTemporaryDir folder;
-    ui::FakeShell shell;
-    ui::ScriptedRnd rnd;
-    audio::RecordingEngine engine{[this] { return shell.now(); }};
-    audio::MciControl mmc1{engine};
-    audio::MemoryMixer mixer;
-    audio::MemoryWaveInput waveIn;
     std::unique_ptr<Form1> form;
 
     void SetUp() override {
         shell.setProgramFolder(folder.path());
-        mixer.addControl(audio::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, audio::MIXERCONTROL_CONTROLTYPE_VOLUME, 0,
-                         65535, 32768);
-        mixer.addControl(audio::MIXERLINE_COMPONENTTYPE_DST_SPEAKERS, audio::MIXERCONTROL_CONTROLTYPE_MUTE, 0, 1, 0);
+        addSpeakers(32768);
 
         auto tables = lessons::testing::fixtureTables();
         // Lesson 50 offers only 见 or 建 and one other character: never three choices.
