@@ -3,7 +3,6 @@
 #include "MciControl.h"
 #include "Module1.h"
 #include "Shell.h"
-#include "SpanReader.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -49,7 +48,7 @@ void playclip(Voice& voice, std::int32_t from, std::int32_t to, std::int32_t dur
     // A span that ends before it starts would ask for a negative wait: there is nothing to wait for. Nothing
     // longer than the player's longest span is played, so no wait is longer either: a damaged record of weeks
     // would otherwise hold the window, deaf to the child, long after the sound has stopped.
-    const auto played = std::min<std::int64_t>(duration, audio::SpanReader::kLongestSpanMs);
+    const auto played = std::min<std::int64_t>(duration, audio::AudioEngine::kLongestSpanMs);
     const double wait = std::nearbyint(static_cast<double>(played) * 0.9);
     voice.shell.wait(wait > 0 ? static_cast<int>(wait) : 0);
     voice.shell.pump();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace audio {
@@ -7,6 +8,9 @@ namespace audio {
 // Plays millisecond spans of one open recording, asynchronously.
 class AudioEngine {
 public:
+    // No engine plays more of one span than this: a damaged or mistaken end would otherwise ask for gigabytes.
+    static constexpr std::int64_t kLongestSpanMs = 60'000;
+
     virtual ~AudioEngine() = default;
 
     // Opens a recording, closing any open one first. False when it cannot be read; the engine then stays closed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AudioEngine.h"
 #include "SoundFile.h"
 
 #include <cstdint>
@@ -12,8 +13,8 @@ namespace audio {
 // recording's frames, unchanged.
 class SpanReader {
 public:
-    // Spans longer than this are cut to it: a damaged or mistaken end would otherwise ask for gigabytes.
-    static constexpr std::int64_t kLongestSpanMs = 60'000;
+    // Spans longer than an engine plays are cut to that length.
+    static constexpr std::int64_t kLongestSpanMs = AudioEngine::kLongestSpanMs;
 
     // Output at `outRate` frames a second with `outChannels` channels (mono is repeated on every channel, extra
     // channels of the recording are left out).
